@@ -1,0 +1,18 @@
+// Every file this program writes goes through here: the content lands in a temporary file
+// in the target's folder, which is then renamed over the target, so a crash or a full disk
+// never leaves a truncated configuration behind.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace pugi {
+class xml_document;
+}
+
+// Returns false when the file could not be written; the old file is then left as it was.
+bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content);
+
+// Saves an XML document as this program writes all its XML files: UTF-8, no declaration,
+// one element a line indented by two blanks.
+bool Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesystem::path& Target);

@@ -1,0 +1,48 @@
+#include "shell/MessageSeam.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "text/LangTexts.h"
+
+namespace {
+
+TMsgHandler& Current_Handler()
+{
+  static TMsgHandler Handler;
+  return Handler;
+}
+
+QMessageBox::Icon Icon_Of(TMsgKind Kind)
+{
+  switch (Kind) {
+  case TMsgKind::Error: return QMessageBox::Critical;
+  case TMsgKind::Warning: return QMessageBox::Warning;
+  case TMsgKind::Information: return QMessageBox::Information;
+  case TMsgKind::Confirmation: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons, const std::string& Detail)
+{
+  const TMsgRequest Request{Text_Index, Kind, Buttons, Detail};
+  if (Current_Handler()) return Current_Handler()(Request);
+
+  QString Text = QString::fromStdString(Lang_Text(Text_Index));
+  if (!Detail.empty()) Text += "\n" + QString::fromStdString(Detail);
+  QMessageBox Box(Icon_Of(Kind), QApplication::applicationDisplayName(), Text,
+                  Buttons == TMsgButtons::Yes_No ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  QApplication::activeWindow());
+  const int Answer = Box.exec();
+  return Answer == QMessageBox::Ok || Answer == QMessageBox::Yes;
+}
+
+TMsgHandler Set_Message_Handler(TMsgHandler Handler)
+{
+  TMsgHandler Previous = std::move(Current_Handler());
+  Current_Handler() = std::move(Handler);
+  return Previous;
+}

@@ -1,0 +1,27 @@
+// The one place windows show a message box. Tests install a handler that records the text
+// index and kind and answers Yes or No instead of a modal box.
+#pragma once
+
+#include <functional>
+#include <string>
+
+enum class TMsgKind { Error, Warning, Information, Confirmation };
+enum class TMsgButtons { Ok, Yes_No };
+
+// What a test handler sees of one message.
+struct TMsgRequest {
+  int Text_Index;
+  TMsgKind Kind;
+  TMsgButtons Buttons;
+  std::string Detail; // extra text shown under the table text (a reason, a file name)
+};
+
+using TMsgHandler = std::function<bool(const TMsgRequest&)>;
+
+// Shows Lang_Texts[Text_Index], with Detail on a line of its own when not empty. Returns
+// true for OK or Yes.
+bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons = TMsgButtons::Ok,
+                  const std::string& Detail = {});
+
+// Replaces the message box; an empty handler restores it. Returns the previous handler.
+TMsgHandler Set_Message_Handler(TMsgHandler Handler);
