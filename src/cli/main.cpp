@@ -3,33 +3,40 @@
 #include <string>
 #include <vector>
 
+#include "cli/Commands.h"
 #include "shell/ShellState.h"
 
 namespace {
 
-constexpr int Exit_Ok = 0;
-constexpr int Exit_Usage = 2;
+// Each command lives in its own file; add it here to make it reachable.
+const TCliCommand Command_Table[] = {
+    {"--version", "print the configurator's version", nullptr},
+};
 
-const char* const Usage =
-    "Usage: vorlix-cli <command> [arguments]\n"
-    "\n"
-    "Commands:\n"
-    "  --version    print the configurator's version\n"
-    "  --help       print this help\n";
+void Print_Usage(std::ostream& Out)
+{
+  Out << "Usage: vorlix-cli <command> [arguments]\n\nCommands:\n";
+  Out << "  --help\n      print this help\n";
+  for (const TCliCommand& C : Command_Table) Out << "  " << C.Name << "\n      " << C.Synopsis << "\n";
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-  const std::vector<std::string> Args(argv + 1, argv + argc);
+  const TCliArgs Args(argv + 1, argv + argc);
   if (Args.empty() || Args[0] == "--help" || Args[0] == "-h") {
-    std::cout << Usage;
+    Print_Usage(std::cout);
     return Args.empty() ? Exit_Usage : Exit_Ok;
   }
   if (Args[0] == "--version") {
     std::cout << "vorlix-cli " << Program_Version << " (" << SW_Code << ", " << SW_Desc << ")\n";
     return Exit_Ok;
   }
-  std::cerr << "vorlix-cli: unknown command '" << Args[0] << "'\n\n" << Usage;
+  for (const TCliCommand& C : Command_Table) {
+    if (C.Run && Args[0] == C.Name) return C.Run(TCliArgs(Args.begin() + 1, Args.end()));
+  }
+  std::cerr << "vorlix-cli: unknown command '" << Args[0] << "'\n\n";
+  Print_Usage(std::cerr);
   return Exit_Usage;
 }
