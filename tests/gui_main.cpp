@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[])
 {
+  // Window tests never need a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication App(argc, argv);
   testing::InitGoogleTest(&argc, argv);

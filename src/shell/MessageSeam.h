@@ -20,8 +20,7 @@ using TMsgHandler = std::function<bool(const TMsgRequest&)>;
 
 // Shows Lang_Texts[Text_Index], with Detail on a line of its own when not empty. Returns
 // true for OK or Yes.
-bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons = TMsgButtons::Ok,
-                  const std::string& Detail = {});
+bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons = TMsgButtons::Ok, const std::string& Detail = {});
 
 // Replaces the message box; an empty handler restores it. Returns the previous handler.
 TMsgHandler Set_Message_Handler(TMsgHandler Handler);

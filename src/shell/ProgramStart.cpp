@@ -1,11 +1,16 @@
 #include "shell/ProgramStart.h"
 
 #include <QApplication>
-#include <QWidget>
+
+#include "shell/CloseOnSignal.h"
+#include "shell/TFVorlixeFirmWare.h"
 
 int Run_Configurator(QApplication& App)
 {
-  QWidget Main_Window;
+  // The main window comes first: its creation fills the text table and the shared state
+  // that the other windows read when they are created.
+  TFVorlixeFirmWare Main_Window(QCoreApplication::applicationDirPath().toStdString());
+  Close_On_Signal(&Main_Window);
   Main_Window.show();
   return App.exec();
 }

@@ -54,10 +54,10 @@ std::string Decode_Utf16(std::string_view Bytes, bool Big_Endian)
 }
 
 // Windows-1252 for 0x80..0x9F; the rest of the upper half is Latin-1.
-constexpr std::array<uint16_t, 32> Cp1252_High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<uint16_t, 32> Cp1252_High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::string Decode_Cp1252(std::string_view Bytes)
 {
@@ -79,11 +79,21 @@ bool Is_Valid_Utf8(std::string_view Bytes)
     const auto B = static_cast<uint8_t>(Bytes[I]);
     size_t Len = 0;
     uint32_t Cp = 0;
-    if (B < 0x80) { ++I; continue; }
-    if ((B & 0xE0) == 0xC0) { Len = 2; Cp = B & 0x1F; }
-    else if ((B & 0xF0) == 0xE0) { Len = 3; Cp = B & 0x0F; }
-    else if ((B & 0xF8) == 0xF0) { Len = 4; Cp = B & 0x07; }
-    else return false;
+    if (B < 0x80) {
+      ++I;
+      continue;
+    }
+    if ((B & 0xE0) == 0xC0) {
+      Len = 2;
+      Cp = B & 0x1F;
+    } else if ((B & 0xF0) == 0xE0) {
+      Len = 3;
+      Cp = B & 0x0F;
+    } else if ((B & 0xF8) == 0xF0) {
+      Len = 4;
+      Cp = B & 0x07;
+    } else
+      return false;
     if (I + Len > Bytes.size()) return false;
     for (size_t K = 1; K < Len; ++K) {
       const auto Cont = static_cast<uint8_t>(Bytes[I + K]);

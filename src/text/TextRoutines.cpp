@@ -11,7 +11,10 @@ constexpr int32_t Not_An_Octet = 1000;
 constexpr int Max_Octet = 255;
 constexpr int Ip_Part_Count = 4;
 
-bool Is_Blank_Or_Control(unsigned char C) { return C <= ' ' || C == 0x7F; }
+bool Is_Blank_Or_Control(unsigned char C)
+{
+  return C <= ' ' || C == 0x7F;
+}
 
 int Hex_Digit(char C)
 {
@@ -74,9 +77,8 @@ std::optional<int32_t> As_Int32(const Parsed_Int& P)
 
 bool Is_Decimal_Part(std::string_view Part)
 {
-  return !Part.empty() && std::all_of(Part.begin(), Part.end(), [](char C) {
-    return (C >= '0' && C <= '9') || C == '+' || C == '-';
-  });
+  return !Part.empty() &&
+         std::all_of(Part.begin(), Part.end(), [](char C) { return (C >= '0' && C <= '9') || C == '+' || C == '-'; });
 }
 
 } // namespace
@@ -129,7 +131,8 @@ bool IP_Text_To_Bytes(std::string_view Text, std::array<uint8_t, 4>& Bytes)
   for (int K = 0; K < Ip_Part_Count; ++K) {
     const size_t Dot = Rest.find('.');
     // Without a dot the part before it is empty; only the last part takes the whole rest.
-    const std::string_view Part = K == Ip_Part_Count - 1 ? Rest : Rest.substr(0, Dot == std::string_view::npos ? 0 : Dot);
+    const std::string_view Part =
+        K == Ip_Part_Count - 1 ? Rest : Rest.substr(0, Dot == std::string_view::npos ? 0 : Dot);
     const int32_t Value = Text_To_Int_Def(Part, -1);
     if (Value >= 0 && Value <= Max_Octet) {
       Bytes[K] = static_cast<uint8_t>(Value);

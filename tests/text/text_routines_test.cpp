@@ -10,8 +10,8 @@ TEST(TextToIntDef, Forms)
   };
   const Case Cases[] = {
       {"12", 12},
-      {"  12", 12},           // leading spaces skipped
-      {"12 ", -7},            // a trailing blank is an error
+      {"  12", 12}, // leading spaces skipped
+      {"12 ", -7},  // a trailing blank is an error
       {"+5", 5},
       {"-5", -5},
       {"$1F", 31},
@@ -20,18 +20,18 @@ TEST(TextToIntDef, Forms)
       {"0x10", 16},
       {"0X10", 16},
       {"-0x10", -16},
-      {"0xFFFFFFFF", -1},     // 32-bit pattern
+      {"0xFFFFFFFF", -1}, // 32-bit pattern
       {"0x80000000", INT32_MIN},
-      {"0x100000000", -7},    // more than 32 bits
+      {"0x100000000", -7}, // more than 32 bits
       {"2147483647", INT32_MAX},
       {"-2147483648", INT32_MIN},
-      {"2147483648", -7},     // overflow
+      {"2147483648", -7}, // overflow
       {"", -7},
       {"0x", -7},
       {"-", -7},
       {"1.5", -7},
       {"12a", -7},
-      {"\t12", -7},           // only spaces are skipped
+      {"\t12", -7}, // only spaces are skipped
   };
   for (const Case& C : Cases) EXPECT_EQ(Text_To_Int_Def(C.Text, -7), C.Expected) << '"' << C.Text << '"';
 }
@@ -81,9 +81,9 @@ TEST(IpTextToBytes, Cases)
       {"10.0.0.1", false, {10, 0, 0, 1}},
       {"192.168.1", true, {192, 168, 0, 1}}, // third part empty, fourth is the unchanged rest
       {"300.1.1.1", true, {0, 1, 1, 1}},
-      {" 1.2.3.4", false, {1, 2, 3, 4}},     // leading spaces are read as any number's
-      {"1 .2.3.4", true, {0, 2, 3, 4}},      // parts are not trimmed
-      {"", true, {9, 9, 9, 9}},              // bytes untouched
+      {" 1.2.3.4", false, {1, 2, 3, 4}}, // leading spaces are read as any number's
+      {"1 .2.3.4", true, {0, 2, 3, 4}},  // parts are not trimmed
+      {"", true, {9, 9, 9, 9}},          // bytes untouched
   };
   for (const Case& C : Cases) {
     std::array<uint8_t, 4> Bytes{9, 9, 9, 9};

@@ -1,0 +1,16 @@
+// The settings file "Vorlix.xml" beside the program: the last configuration, the last
+// updated device address, the language and the four user options.
+#pragma once
+
+#include <filesystem>
+
+inline constexpr const char* Settings_File_Name = "Vorlix.xml";
+
+// Sets Project_Name, Last_IP_Address, Language_Name and the four options from the file.
+// Each value falls back to its default on its own: a missing file, element or group, or a
+// file that is not well-formed XML, gives the defaults.
+void Read_Settings(const std::filesystem::path& File);
+
+// Writes the file from the current globals, replacing the old one. False when it could
+// not be written.
+bool Write_Settings(const std::filesystem::path& File);

@@ -1,0 +1,317 @@
+#include "shell/TFVorlixeFirmWare.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+
+#include "shell/LoadingIndicator.h"
+#include "shell/MessageSeam.h"
+#include "shell/Settings.h"
+#include "shell/ShellState.h"
+#include "shell/WindowLook.h"
+#include "shell/Workspace.h"
+#include "text/LangTexts.h"
+
+namespace {
+
+constexpr int Client_Width = 694;
+constexpr int Client_Height_Below_Last_Step = 152;
+constexpr int Step_Button_Width = 170;
+constexpr int Step_Button_Height = 36;
+constexpr int Picture_Button_Size = 50;
+constexpr int Indicator_Size = 32;
+constexpr int Separator_Below_Last_Step = 51;
+constexpr int Separator_Width = 674;
+
+constexpr int Version_Check_First_Ms = 60000;
+constexpr int Version_Check_Interval_Ms = 7200000;
+
+// Text table indexes of the main window.
+constexpr int Txt_Begin = 0;
+constexpr int Txt_Step_1 = 1;
+constexpr int Txt_No_Configuration = 9;
+constexpr int Txt_Use_Step_1 = 10;
+constexpr int Txt_Opened_Configuration = 11;
+constexpr int Txt_Hint_Info = 12;
+constexpr int Txt_Hint_Options = 13;
+constexpr int Txt_Hint_Close = 14;
+constexpr int Txt_New = 15;
+constexpr int Txt_Open = 16;
+constexpr int Txt_Update_Device = 17;
+constexpr int Txt_Project_Not_Valid = 18;
+constexpr int Txt_New_Version = 19;
+constexpr int Txt_Set_Communication = 20;
+constexpr int Txt_PROFINET_Access = 21;
+constexpr int Txt_Hint_New = 22;
+constexpr int Txt_Wait_Catalog = 27;
+
+const char* const Maker_Site = "https://www.kelvane.com/";
+const char* const Maker_Home_Page = "HOME/default.asp?frompg=SWKX301";
+const char* const Maker_Download_Page = "Home/download/download.asp#HDKX301";
+
+QString Q(const std::string& Text)
+{
+  return QString::fromStdString(Text);
+}
+
+QLabel* Make_Label(QWidget* Parent, const char* Name, int Left, int Top, bool Bold = false)
+{
+  auto* Label = new QLabel(Parent);
+  Label->setObjectName(Name);
+  Label->move(Left, Top);
+  if (Bold) {
+    QFont Font = Label->font();
+    Font.setBold(true);
+    Label->setFont(Font);
+  }
+  return Label;
+}
+
+QPushButton* Make_Step_Button(QWidget* Parent, const char* Name, int Left, int Top)
+{
+  auto* Button = new QPushButton(Parent);
+  Button->setObjectName(Name);
+  Button->setGeometry(Left, Top, Step_Button_Width, Step_Button_Height);
+  return Button;
+}
+
+QToolButton* Make_Picture_Button(QWidget* Parent, const char* Name, int Left, QStyle::StandardPixmap Glyph)
+{
+  auto* Button = new QToolButton(Parent);
+  Button->setObjectName(Name);
+  Button->setGeometry(Left, 8, Picture_Button_Size, Picture_Button_Size);
+  Button->setIcon(Parent->style()->standardIcon(Glyph));
+  Button->setIconSize(QSize(Picture_Button_Size - 18, Picture_Button_Size - 18));
+  Button->setAutoRaise(true);
+  return Button;
+}
+
+} // namespace
+
+TFVorlixeFirmWare::TFVorlixeFirmWare(const std::filesystem::path& Exe_Folder)
+{
+  FormCreate(Exe_Folder);
+}
+
+TFVorlixeFirmWare::~TFVorlixeFirmWare() = default;
+
+void TFVorlixeFirmWare::FormCreate(const std::filesystem::path& Exe_Folder)
+{
+  Lang_Texts.clear();
+  Create_Controls();
+  Init_Workspace(Exe_Folder);
+  Project_Name.clear();
+  Last_Read_Back = true;
+  Read_Settings(Dir_Exe / Settings_File_Name);
+  Dir_Project.clear();
+  Switch_Update_Timer();
+  setWindowTitle(Q(SW_Title));
+  L_SW_Code->setText(Q(SW_Code));
+  L_SW_Desc->setText(Q(SW_Desc));
+  Init_Language();
+  Restore_Last_Configuration();
+  Set_Lang();
+  Set_Files();
+}
+
+void TFVorlixeFirmWare::Create_Controls()
+{
+  setObjectName("FVorlixeFirmWare");
+  Apply_Window_Look(this);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+  L_SW_Code = Make_Label(this, "L_SW_Code", 16, 8);
+  Style_Code_Label(L_SW_Code);
+  L_SW_Desc = Make_Label(this, "L_SW_Desc", 16, 42, true);
+  L_Begin = Make_Label(this, "L_Begin", 16, 84, true);
+  Shape2 = new QFrame(this);
+  Shape2->setObjectName("Shape2");
+  Shape2->setFrameShape(QFrame::Box);
+  Shape2->setGeometry(80, 70, 348, 36);
+  L_Name_Conf = Make_Label(this, "L_Name_Conf", 87, 75);
+  L_Name_Conf_L2 = Make_Label(this, "L_Name_Conf_L2", 87, 88);
+  ILoadCat = new TLoadingIndicator(this);
+  ILoadCat->setObjectName("ILoadCat");
+  ILoadCat->setGeometry(525, 72, Indicator_Size, Indicator_Size);
+  LLoadCat = Make_Label(this, "LLoadCat", 564, 81);
+  LLoadCat->setText("Loading Catalog...");
+  LL_Update = Make_Label(this, "LL_Update", 208, 19);
+  LL_Update->setTextFormat(Qt::RichText);
+  LL_Update->hide();
+  connect(LL_Update, &QLabel::linkActivated, this, &TFVorlixeFirmWare::LL_UpdateLinkClick);
+
+  Btn_Info = Make_Picture_Button(this, "Btn_Info", 516, QStyle::SP_MessageBoxInformation);
+  Btn_Opz = Make_Picture_Button(this, "Btn_Opz", 574, QStyle::SP_FileDialogDetailedView);
+  Btn_Close = Make_Picture_Button(this, "Btn_Close", 632, QStyle::SP_DialogCloseButton);
+
+  QLabel** Step_Labels[] = {&L_Step_1, &L_Step_2, &L_Step_3, &L_Step_4};
+  const char* Step_Names[] = {"L_Step_1", "L_Step_2", "L_Step_3", "L_Step_4"};
+  for (int I = 0; I < 4; ++I) *Step_Labels[I] = Make_Label(this, Step_Names[I], 16, 128 + 44 * I, true);
+
+  Btn_New = Make_Step_Button(this, "Btn_New", 80, 112);
+  Btn_Open = Make_Step_Button(this, "Btn_Open", 258, 112);
+  Btn_Prm_Gen = Make_Step_Button(this, "Btn_Prm_Gen", 80, 156);
+  Btn_PROFINET_Master_Access = Make_Step_Button(this, "Btn_PROFINET_Master_Access", 80, 200);
+  Btn_CreateBin = Make_Step_Button(this, "Btn_CreateBin", 80, 244);
+
+  L_Kelvane = Make_Label(this, "L_Kelvane", 565, L_Step_4->y());
+  L_Kelvane->setTextFormat(Qt::RichText);
+  L_Kelvane->setText(QString("<a href=\"%1\">%1</a>").arg(Maker_Site));
+  L_Kelvane->setCursor(Qt::PointingHandCursor);
+  connect(L_Kelvane, &QLabel::linkActivated, this, [this] { L_KelvaneClick(); });
+
+  Shape1 = new QFrame(this);
+  Shape1->setObjectName("Shape1");
+  Shape1->setFrameShape(QFrame::HLine);
+  Shape1->setGeometry(10, Btn_CreateBin->y() + Separator_Below_Last_Step, Separator_Width, 1);
+
+  for (QAbstractButton* B : std::initializer_list<QAbstractButton*>{
+           Btn_New, Btn_Open, Btn_Close, Btn_Info, Btn_Opz, Btn_Prm_Gen, Btn_PROFINET_Master_Access, Btn_CreateBin})
+    connect(B, &QAbstractButton::clicked, this, [this, B] { Btn_Click(B); });
+
+  Timer_Update.setObjectName("Timer_Update");
+  Timer_Update.setInterval(Version_Check_First_Ms);
+  connect(&Timer_Update, &QTimer::timeout, this, &TFVorlixeFirmWare::Timer_UpdateTimer);
+
+  setFixedSize(Client_Width, Btn_CreateBin->y() + Client_Height_Below_Last_Step);
+  if (const QScreen* Screen = QGuiApplication::primaryScreen())
+    move(Screen->availableGeometry().center() - rect().center());
+}
+
+void TFVorlixeFirmWare::Set_Lang()
+{
+  L_Begin->setText(Q(Lang_Text(Txt_Begin)));
+  QLabel* Steps[] = {L_Step_1, L_Step_2, L_Step_3, L_Step_4};
+  for (int I = 0; I < 4; ++I) Steps[I]->setText(Q(Lang_Text(Txt_Step_1 + I)));
+  Btn_Info->setToolTip(Q(Lang_Text(Txt_Hint_Info)));
+  Btn_Opz->setToolTip(Q(Lang_Text(Txt_Hint_Options)));
+  Btn_Close->setToolTip(Q(Lang_Text(Txt_Hint_Close)));
+  Btn_New->setText(Q(Lang_Text(Txt_New)));
+  Btn_Open->setText(Q(Lang_Text(Txt_Open)));
+  Btn_CreateBin->setText(Q(Lang_Text(Txt_Update_Device)));
+  Btn_Prm_Gen->setText(Q(Lang_Text(Txt_Set_Communication)));
+  Btn_PROFINET_Master_Access->setText(Q(Lang_Text(Txt_PROFINET_Access)));
+  QPushButton* Hinted[] = {Btn_New, Btn_Open, Btn_Prm_Gen, Btn_PROFINET_Master_Access, Btn_CreateBin};
+  for (int I = 0; I < 5; ++I) Hinted[I]->setToolTip(Q(Lang_Text(Txt_Hint_New + I)));
+  Show_Configuration_Labels();
+}
+
+void TFVorlixeFirmWare::Show_Configuration_Labels()
+{
+  const bool Open = !Project_Name.empty();
+  L_Name_Conf->setText(Q(Lang_Text(Open ? Txt_Opened_Configuration : Txt_No_Configuration)));
+  L_Name_Conf_L2->setText(Open ? Q(Project_Name) : Q(Lang_Text(Txt_Use_Step_1)));
+  L_Name_Conf->adjustSize();
+  L_Name_Conf_L2->adjustSize();
+}
+
+void TFVorlixeFirmWare::Save_Setting()
+{
+  Write_Settings(Dir_Exe / Settings_File_Name);
+}
+
+void TFVorlixeFirmWare::Change_Language()
+{
+  Set_Lang();
+  for (const std::function<void()>& Set_Lang_Of_Window : Other_Set_Lang) Set_Lang_Of_Window();
+}
+
+void TFVorlixeFirmWare::Switch_Update_Timer()
+{
+  if (Opt_Enable_Internet && Opt_Check_Update) {
+    Timer_Update.start();
+  } else {
+    Timer_Update.stop();
+  }
+}
+
+void TFVorlixeFirmWare::Btn_Click(QAbstractButton* Sender)
+{
+  if (Sender == Btn_New) return Create_New_Project();
+  if (Sender == Btn_Open) return Open_Project();
+  if (Sender == Btn_Close) {
+    close();
+    return;
+  }
+  if (Sender == Btn_Info) {
+    if (FAbout) FAbout->exec();
+    return;
+  }
+  if (Sender == Btn_Opz) {
+    if (FSoftOptions && FSoftOptions->exec() == QDialog::Accepted) {
+      Save_Setting();
+      Switch_Update_Timer();
+    }
+    return;
+  }
+  if (Dir_Project.empty()) {
+    Show_Message(Txt_Project_Not_Valid, TMsgKind::Error);
+    return;
+  }
+  if (Sender == Btn_Prm_Gen) {
+    if (FParGen) FParGen->exec();
+  } else if (Sender == Btn_PROFINET_Master_Access) {
+    if (!ILoadCat->isHidden()) {
+      Show_Message(Txt_Wait_Catalog, TMsgKind::Information);
+    } else if (FPROFINET_Network_Access) {
+      FPROFINET_Network_Access->exec();
+    }
+  } else if (Sender == Btn_CreateBin) {
+    Update_Device();
+  }
+}
+
+void TFVorlixeFirmWare::Create_New_Project()
+{
+  if (FNew_Project && FNew_Project->exec() == QDialog::Accepted) Show_Configuration_Labels();
+}
+
+void TFVorlixeFirmWare::Open_Project()
+{
+  if (!FOpenConf || FOpenConf->exec() != QDialog::Accepted) return;
+  Open_Configuration(FOpenConf->property("Name_Conf").toString().toStdString());
+  Show_Configuration_Labels();
+}
+
+void TFVorlixeFirmWare::Update_Device() {}
+
+void TFVorlixeFirmWare::Timer_UpdateTimer()
+{
+  Timer_Update.stop();
+  if (Check_Version && Check_Version()) {
+    const QString Link = QString(Maker_Site) + Maker_Download_Page;
+    LL_Update->setText(QString("<a href=\"%1\">%2</a>").arg(Link, Q(Lang_Text(Txt_New_Version)).toHtmlEscaped()));
+    LL_Update->adjustSize();
+    LL_Update->show();
+  } else {
+    LL_Update->hide();
+  }
+  Timer_Update.setInterval(Version_Check_Interval_Ms);
+  Timer_Update.start();
+}
+
+void TFVorlixeFirmWare::LL_UpdateLinkClick(const QString& Link)
+{
+  QDesktopServices::openUrl(QUrl(Link));
+}
+
+void TFVorlixeFirmWare::L_KelvaneClick()
+{
+  QDesktopServices::openUrl(QUrl(QString(Maker_Site) + Maker_Home_Page));
+}
+
+void TFVorlixeFirmWare::closeEvent(QCloseEvent* Event)
+{
+  Save_Setting();
+  Event->accept();
+}

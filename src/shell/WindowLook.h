@@ -1,0 +1,16 @@
+// The look every window of the configurator shares: Verdana and the warm grey background.
+#pragma once
+
+#include <QColor>
+
+class QLabel;
+class QWidget;
+
+inline const QColor Window_Background{248, 247, 237};
+inline constexpr const char* Window_Font_Family = "Verdana";
+
+// Font family and background colour of a top-level window.
+void Apply_Window_Look(QWidget* Window);
+
+// The large grey title label that shows SW_Code.
+void Style_Code_Label(QLabel* Label);

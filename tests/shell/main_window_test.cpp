@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "TempFolder.h"
+#include "shell/CloseOnSignal.h"
+#include "shell/LoadingIndicator.h"
+#include "shell/MessageSeam.h"
+#include "shell/ShellState.h"
+#include "shell/TFVorlixeFirmWare.h"
+#include "text/LangTexts.h"
+
+namespace {
+
+// Records every message instead of showing it.
+class TMessageLog {
+public:
+  TMessageLog()
+  {
+    Set_Message_Handler([this](const TMsgRequest& R) {
+      Shown.push_back(R);
+      return true;
+    });
+  }
+  ~TMessageLog() { Set_Message_Handler({}); }
+  std::vector<TMsgRequest> Shown;
+};
+
+const char* const Settings_Naming_Plant =
+    "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>";
+
+} // namespace
+
+TEST(MainWindow, FirstStartInAnEmptyFolder)
+{
+  TTempFolder Dir;
+  {
+    TFVorlixeFirmWare Window(Dir.Path);
+    for (const char* Folder : {"MASTER", "PROJECTS", "LANGUAGE", "PROFINET_Catalog"})
+      EXPECT_TRUE(std::filesystem::is_directory(Dir.Path / Folder)) << Folder;
+    EXPECT_EQ(Language_Name, "English");
+    EXPECT_EQ(Last_IP_Address, "192.168.2.205");
+    EXPECT_FALSE(Window.Timer_Update.isActive());
+    EXPECT_EQ(Window.L_Name_Conf->text().toStdString(), "None Configuration Opened ");
+    EXPECT_EQ(Window.L_Name_Conf_L2->text().toStdString(), "Use Step1 to open or create new configuration");
+    EXPECT_EQ(Window.Btn_CreateBin->text().toStdString(), "Update Device UDP");
+    EXPECT_EQ(Window.width(), 694);
+    EXPECT_EQ(Window.height(), 396);
+    EXPECT_FALSE(Window.ILoadCat->isHidden());
+    EXPECT_FALSE(Window.LLoadCat->isHidden());
+    EXPECT_EQ(static_cast<int>(Lang_Texts.size()), 2700);
+    Window.close();
+  }
+  EXPECT_EQ(Read_File(Dir.Path / "Vorlix.xml"), "<Conf_Settings>\n"
+                                                "  <lastproj>\n"
+                                                "    <projectname></projectname>\n"
+                                                "  </lastproj>\n"
+                                                "  <lastipadd>\n"
+                                                "    <ipaddress>192.168.2.205</ipaddress>\n"
+                                                "  </lastipadd>\n"
+                                                "  <lastlang>\n"
+                                                "    <language>English</language>\n"
+                                                "  </lastlang>\n"
+                                                "  <lastinternet>\n"
+                                                "    <enable_internet>0</enable_internet>\n"
+                                                "    <enable_update>0</enable_update>\n"
+                                                "    <enable_jump_field_tables>0</enable_jump_field_tables>\n"
+                                                "    <Double_Click_Auto_Size>0</Double_Click_Auto_Size>\n"
+                                                "  </lastinternet>\n"
+                                                "</Conf_Settings>\n");
+}
+
+TEST(MainWindow, RestoresTheLastConfigurationWhenItsFolderExists)
+{
+  TTempFolder Dir;
+  Dir.Write("Vorlix.xml", Settings_Naming_Plant);
+  std::filesystem::create_directories(Dir.Path / "PROJECTS" / "Plant");
+  TFVorlixeFirmWare Window(Dir.Path);
+  EXPECT_EQ(Project_Name, "Plant");
+  EXPECT_EQ(Dir_Project, Dir.Path / "PROJECTS" / "Plant");
+  EXPECT_EQ(File_ParGen, Dir.Path / "PROJECTS" / "Plant" / "ParGen.xml");
+  EXPECT_EQ(Window.L_Name_Conf->text().toStdString(), "Opened Configuration of the Converter : ");
+  EXPECT_EQ(Window.L_Name_Conf_L2->text().toStdString(), "Plant");
+}
+
+TEST(MainWindow, ADeletedConfigurationIsDroppedAtTheNextSave)
+{
+  TTempFolder Dir;
+  Dir.Write("Vorlix.xml", Settings_Naming_Plant);
+  {
+    TFVorlixeFirmWare Window(Dir.Path);
+    EXPECT_TRUE(Project_Name.empty());
+    EXPECT_TRUE(Dir_Project.empty());
+    EXPECT_EQ(Window.L_Name_Conf_L2->text().toStdString(), "Use Step1 to open or create new configuration");
+    Window.close();
+  }
+  EXPECT_NE(Read_File(Dir.Path / "Vorlix.xml").find("<projectname></projectname>"), std::string::npos);
+}
+
+TEST(MainWindow, StepsTwoToFourNeedAConfiguration)
+{
+  TTempFolder Dir;
+  TFVorlixeFirmWare Window(Dir.Path);
+  TMessageLog Log;
+  for (QPushButton* Step : {Window.Btn_Prm_Gen, Window.Btn_PROFINET_Master_Access, Window.Btn_CreateBin})
+    Window.Btn_Click(Step);
+  ASSERT_EQ(Log.Shown.size(), 3u);
+  for (const TMsgRequest& R : Log.Shown) {
+    EXPECT_EQ(R.Text_Index, 18);
+    EXPECT_EQ(R.Kind, TMsgKind::Error);
+  }
+}
+
+TEST(MainWindow, StepThreeWaitsForTheCatalog)
+{
+  TTempFolder Dir;
+  Dir.Write("Vorlix.xml", Settings_Naming_Plant);
+  std::filesystem::create_directories(Dir.Path / "PROJECTS" / "Plant");
+  TFVorlixeFirmWare Window(Dir.Path);
+  TMessageLog Log;
+  Window.Btn_Click(Window.Btn_PROFINET_Master_Access);
+  ASSERT_EQ(Log.Shown.size(), 1u);
+  EXPECT_EQ(Log.Shown[0].Text_Index, 27);
+  EXPECT_EQ(Log.Shown[0].Kind, TMsgKind::Information);
+
+  Window.ILoadCat->hide();
+  Window.Btn_Click(Window.Btn_PROFINET_Master_Access);
+  EXPECT_EQ(Log.Shown.size(), 1u);
+}
+
+TEST(MainWindow, TheVersionCheckRunsOnlyWithBothInternetOptions)
+{
+  struct Case {
+    const char* Internet;
+    const char* Update;
+    bool Active;
+  };
+  for (const Case& C : {Case{"1", "1", true}, Case{"1", "0", false}, Case{"0", "1", false}}) {
+    TTempFolder Dir;
+    Dir.Write("Vorlix.xml", std::string("<Conf_Settings><lastinternet><enable_internet>") + C.Internet +
+                                "</enable_internet><enable_update>" + C.Update +
+                                "</enable_update></lastinternet></Conf_Settings>");
+    TFVorlixeFirmWare Window(Dir.Path);
+    EXPECT_EQ(Window.Timer_Update.isActive(), C.Active) << C.Internet << C.Update;
+    if (C.Active) EXPECT_EQ(Window.Timer_Update.interval(), 60000);
+  }
+}
+
+TEST(MainWindow, TerminationSignalClosesAndSaves)
+{
+  TTempFolder Dir;
+  TFVorlixeFirmWare Window(Dir.Path);
+  Close_On_Signal(&Window);
+  Window.show();
+  raise(SIGTERM);
+  for (int I = 0; I < 100 && Window.isVisible(); ++I) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_FALSE(Window.isVisible());
+  EXPECT_TRUE(std::filesystem::exists(Dir.Path / "Vorlix.xml"));
+}
