@@ -1,0 +1,30 @@
+// "ParGen.xml", the communication parameters of one configuration. The file holds the root
+// element Par_Gen with its 18 elements in a fixed order, followed at top level by the comment
+// "SW_VERSION = 1.000"; the window and the image compiler both read it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "params/ParGenSet.h"
+
+inline constexpr const char* ParGen_File_Name = "ParGen.xml";
+// A file that was not well-formed is kept under this extra extension before it is replaced.
+inline constexpr const char* Unreadable_Suffix = ".unreadable";
+
+enum class TParGen_File_State { Missing, Loaded, Unreadable };
+
+struct TParGen_Load_Result {
+  TParGen_File_State State = TParGen_File_State::Missing;
+  std::string Reason; // why an unreadable file was refused
+};
+
+// Fills Set from the file. Every value the file lacks keeps its default; a missing or
+// unreadable file gives all defaults. The first top-level node is the root whatever it is,
+// so a file that begins with a comment or a declaration gives all defaults too.
+TParGen_Load_Result Load_ParGen(const std::filesystem::path& File, TParGen_Set& Set);
+
+// Replaces the file with the 18 values of Set. An existing file that is not well-formed is
+// first copied beside it with Unreadable_Suffix. Returns false, leaving the file as it was,
+// when the copy or the write fails.
+bool Save_ParGen(const std::filesystem::path& File, const TParGen_Set& Set);
