@@ -1,0 +1,80 @@
+#include "shell/DialogFrame.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/ShellState.h"
+#include "shell/WindowLook.h"
+
+namespace {
+
+constexpr int Title_Left = 16;
+constexpr int Code_Top = 4;
+constexpr int Desc_Top = 46;
+constexpr int Button_Width = 110;
+constexpr int Button_Height = 28;
+constexpr int Button_Margin = 6;
+const QColor Title_Grey{128, 128, 128};
+
+QLabel* Make_Title_Label(QWidget* Parent, const char* Name, int Top)
+{
+  auto* Label = new QLabel(Parent);
+  Label->setObjectName(Name);
+  Label->move(Title_Left, Top);
+  return Label;
+}
+
+} // namespace
+
+TDialog_Frame Build_Dialog_Frame(QDialog* Dialog)
+{
+  Apply_Window_Look(Dialog);
+  Dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint);
+
+  TDialog_Frame Frame{};
+  Frame.P_Title = new QWidget(Dialog);
+  Frame.P_Title->setObjectName("P_Title");
+  Frame.P_Title->setFixedHeight(Title_Panel_Height);
+  Frame.L_SW_Code = Make_Title_Label(Frame.P_Title, "L_SW_Code", Code_Top);
+  Style_Code_Label(Frame.L_SW_Code);
+  Frame.L_SW_Code->setText(QString::fromStdString(SW_Code));
+  Frame.L_SW_Code->adjustSize();
+  Frame.L_SW_Desc = Make_Title_Label(Frame.P_Title, "L_SW_Desc", Desc_Top);
+  QFont Bold = Frame.L_SW_Desc->font();
+  Bold.setBold(true);
+  Frame.L_SW_Desc->setFont(Bold);
+  QPalette Grey = Frame.L_SW_Desc->palette();
+  Grey.setColor(QPalette::WindowText, Title_Grey);
+  Frame.L_SW_Desc->setPalette(Grey);
+
+  Frame.Client = new QWidget(Dialog);
+  Frame.Client->setObjectName("Client");
+
+  Frame.P_Button = new QWidget(Dialog);
+  Frame.P_Button->setObjectName("P_Button");
+  Frame.P_Button->setFixedHeight(Button_Panel_Height);
+  auto* Buttons = new QHBoxLayout(Frame.P_Button);
+  Buttons->setContentsMargins(Button_Margin, Button_Margin, Button_Margin, Button_Margin);
+  Buttons->addStretch();
+
+  auto* Column = new QVBoxLayout(Dialog);
+  Column->setContentsMargins(0, 0, 0, 0);
+  Column->setSpacing(0);
+  Column->addWidget(Frame.P_Title);
+  Column->addWidget(Frame.Client, 1);
+  Column->addWidget(Frame.P_Button);
+  return Frame;
+}
+
+QPushButton* Add_Frame_Button(const TDialog_Frame& Frame, const char* Name)
+{
+  auto* Button = new QPushButton(Frame.P_Button);
+  Button->setObjectName(Name);
+  Button->setFixedSize(Button_Width, Button_Height);
+  Button->setAutoDefault(false);
+  Frame.P_Button->layout()->addWidget(Button);
+  return Button;
+}

@@ -1,0 +1,108 @@
+#include "shell/TFNew_Project.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "shell/ConfigurationFolders.h"
+#include "shell/MessageSeam.h"
+#include "shell/ShellState.h"
+#include "shell/Workspace.h"
+#include "text/LangTexts.h"
+
+namespace {
+
+constexpr int Client_Width = 331;
+constexpr int Client_Height = 162;
+constexpr int Field_Margin = 16;
+
+// Text table indexes of this dialog.
+constexpr int Txt_Caption = 100;
+constexpr int Txt_Desc = 101;
+constexpr int Txt_Label1 = 102;
+constexpr int Txt_OK = 103;
+constexpr int Txt_Cancel = 104;
+constexpr int Txt_Hint_Name = 108;
+constexpr int Txt_Hint_OK = 109;
+constexpr int Txt_Hint_Cancel = 110;
+
+QString Q(int Index)
+{
+  return QString::fromStdString(Lang_Text(Index));
+}
+
+} // namespace
+
+TFNew_Project::TFNew_Project()
+{
+  FormCreate();
+}
+
+void TFNew_Project::FormCreate()
+{
+  setObjectName("FNew_Project");
+  Frame = Build_Dialog_Frame(this);
+
+  Label1 = new QLabel(Frame.Client);
+  Label1->setObjectName("Label1");
+  E_New_Proj = new QLineEdit(Frame.Client);
+  E_New_Proj->setObjectName("E_New_Proj");
+  auto* Column = new QVBoxLayout(Frame.Client);
+  Column->setContentsMargins(Field_Margin, 0, Field_Margin, 0);
+  Column->addStretch();
+  Column->addWidget(Label1);
+  Column->addWidget(E_New_Proj);
+  Column->addStretch();
+  connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::E_New_ProjKeyPress);
+
+  Btn_OK = Add_Frame_Button(Frame, "Btn_OK");
+  Btn_Cancel = Add_Frame_Button(Frame, "Btn_Cancel");
+  connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
+  connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  setFixedSize(Client_Width, Client_Height);
+  Set_Lang();
+}
+
+void TFNew_Project::Set_Lang()
+{
+  setWindowTitle(Q(Txt_Caption));
+  Frame.L_SW_Desc->setText(Q(Txt_Desc));
+  Frame.L_SW_Desc->adjustSize();
+  Label1->setText(Q(Txt_Label1));
+  E_New_Proj->setToolTip(Q(Txt_Hint_Name));
+  Btn_OK->setText(Q(Txt_OK));
+  Btn_OK->setToolTip(Q(Txt_Hint_OK));
+  Btn_Cancel->setText(Q(Txt_Cancel));
+  Btn_Cancel->setToolTip(Q(Txt_Hint_Cancel));
+}
+
+void TFNew_Project::FormShow()
+{
+  E_New_Proj->clear();
+  E_New_Proj->setFocus();
+}
+
+void TFNew_Project::showEvent(QShowEvent* Event)
+{
+  if (!Event->spontaneous()) FormShow();
+  QDialog::showEvent(Event);
+}
+
+void TFNew_Project::E_New_ProjKeyPress()
+{
+  Btn_OKClick();
+}
+
+void TFNew_Project::Btn_OKClick()
+{
+  const std::string Name = E_New_Proj->text().toStdString();
+  if (const std::optional<int> Refusal = Create_Configuration(Dir_Projects, Name)) {
+    Show_Message(*Refusal, TMsgKind::Error);
+    return;
+  }
+  Open_Configuration(Name);
+  accept();
+}
