@@ -91,6 +91,8 @@ const std::pair<int, const char*> English_Texts[] = {
     {1035, "Start the update of Device"}, // hint of `Btn_Update`
     {1036, "Device Not Found!"}, // message: the device does not answer
     {1037, "Error!!! Check the Ip Address"}, // message: the address cannot be probed
+    {2650, "Error! The parameter file cannot be read: the default values are shown. OK keeps the old file beside it as ParGen.xml.unreadable"}, // message: "ParGen.xml" not well-formed
+    {2651, "Error! The parameter file cannot be saved"}, // message: "ParGen.xml" could not be written
 };
 
 } // namespace
