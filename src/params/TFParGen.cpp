@@ -21,6 +21,7 @@
 #include "shell/MessageSeam.h"
 #include "shell/ShellState.h"
 #include "text/LangTexts.h"
+#include "text/ProjectTexts.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ constexpr int Txt_Serial_Serial = 1799; // each label is followed by its list's 
 constexpr int Txt_Serial_Baudrate = 1801;
 constexpr int Txt_Serial_Parity = 1803;
 constexpr int Txt_Serial_StopBits = 1805;
+constexpr int Txt_Exit_Without_Saving = 469;
 
 const QChar Byte_Separator = '.';
 
@@ -401,7 +403,7 @@ void TFParGen::Btn_OKClick()
 
 void TFParGen::Btn_CancelClick()
 {
-  if (Is_Change && !Show_Message(Text_Exit_Without_Saving, TMsgKind::Confirmation, TMsgButtons::Yes_No)) return;
+  if (Is_Change && !Show_Message(Txt_Exit_Without_Saving, TMsgKind::Confirmation, TMsgButtons::Yes_No)) return;
   reject();
 }
 

@@ -16,11 +16,6 @@ class QLineEdit;
 class QScrollArea;
 class TCategoryPanel;
 
-// Messages of this window beyond the rules of the parameter set, by text-table index.
-inline constexpr int Text_ParGen_Unreadable = 2650;
-inline constexpr int Text_ParGen_Not_Saved = 2651;
-inline constexpr int Text_Exit_Without_Saving = 469;
-
 using TAddress_Edits = std::array<QLineEdit*, Address_Byte_Count>;
 
 class TFParGen : public QDialog {

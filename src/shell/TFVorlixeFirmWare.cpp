@@ -55,6 +55,7 @@ constexpr int Txt_Hint_New = 22;
 constexpr int Txt_Wait_Catalog = 27;
 
 const char* const Maker_Site = "https://www.kelvane.com/";
+const char* const Maker_Site_Caption = "www.kelvane.com";
 const char* const Maker_Home_Page = "HOME/default.asp?frompg=SWKX301";
 const char* const Maker_Download_Page = "Home/download/download.asp#HDKX301";
 
@@ -166,7 +167,7 @@ void TFVorlixeFirmWare::Create_Controls()
 
   L_Kelvane = Make_Label(this, "L_Kelvane", 565, L_Step_4->y());
   L_Kelvane->setTextFormat(Qt::RichText);
-  L_Kelvane->setText(QString("<a href=\"%1\">%1</a>").arg(Maker_Site));
+  L_Kelvane->setText(QString("<a href=\"%1\">%2</a>").arg(Maker_Site, Maker_Site_Caption));
   L_Kelvane->setCursor(Qt::PointingHandCursor);
   connect(L_Kelvane, &QLabel::linkActivated, this, [this] { L_KelvaneClick(); });
 

@@ -1,7 +1,9 @@
+// The text table and the reader of language files: lines "STR<index> = <text>", with
+// "/#/" starting a note and "¶" signs keeping blanks at the ends of a text.
 #include "text/LangTexts.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "shell/ShellState.h"
 #include "text/TextDecoding.h"
@@ -48,7 +50,7 @@ void Apply_Line(std::string_view Raw)
       Index_End > Index_Begin ? Trim_Blanks(std::string_view(Line).substr(Index_Begin, Index_End - Index_Begin)) : "";
   if (!Is_Decimal_Integer(Index_Text)) return;
   const int32_t Index = Text_To_Int_Def(Index_Text, -1);
-  if (Index < 0 || Index >= Lang_Text_Count) return;
+  if (Index < 0 || Index >= Lang_Text_Count || static_cast<size_t>(Index) >= Lang_Texts.size()) return;
 
   std::string Text = Trim_Blanks(std::string_view(Line).substr(Equal + 1));
   if (Text.empty()) return;
@@ -74,21 +76,28 @@ void Init_Language()
 {
   Lang_Texts = Built_In_Texts();
   Lang_Text_Count = Built_In_Text_Count;
+  // Only a regular file counts: a folder that happens to be named like a language file
+  // is no language, and the English fallback applies.
   const std::filesystem::path Named = Dir_Language / (Language_Name + ".lng");
   std::error_code Ec;
-  if (std::filesystem::exists(Named, Ec)) {
+  if (std::filesystem::is_regular_file(Named, Ec)) {
     Load_Language_File(Named);
     return;
   }
   Language_Name = Default_Language;
   const std::filesystem::path English = Dir_Language / (Default_Language + ".lng");
-  if (std::filesystem::exists(English, Ec)) Load_Language_File(English);
+  if (std::filesystem::is_regular_file(English, Ec)) Load_Language_File(English);
 }
 
 void Load_Language_File(const std::filesystem::path& File)
 {
+  // A file that cannot be read leaves the table as it is; a read error must not escape
+  // as an exception into the window that changes the language.
+  std::error_code Ec;
+  if (!std::filesystem::is_regular_file(File, Ec)) return;
   std::ifstream In(File, std::ios::binary);
   if (!In) return;
-  const std::string Bytes{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-  for (const std::string& Line : Split_Lines(Decode_Text_File(Bytes))) Apply_Line(Line);
+  std::ostringstream Bytes;
+  Bytes << In.rdbuf();
+  for (const std::string& Line : Split_Lines(Decode_Text_File(Bytes.str()))) Apply_Line(Line);
 }

@@ -29,13 +29,20 @@ const char* const Element_Order[] = {
     "PROFINET_Master_EN_GAT", "PROFINET_Master_NAME_STA", "SERIAL_SERIAL",        "SERIAL_BAUDRATE",
     "SERIAL_PARITY",          "SERIAL_STOPBITS"};
 
+// The text table as the main window leaves it before the other windows are created.
+struct TBuilt_In_Table {
+  TBuilt_In_Table()
+  {
+    Lang_Texts = Built_In_Texts();
+    Lang_Text_Count = Built_In_Text_Count;
+  }
+};
+
 // An open configuration in a folder of its own, and the window as the program creates it.
 class ParGenWindow : public testing::Test {
 protected:
   ParGenWindow()
   {
-    Lang_Texts = Built_In_Texts();
-    Lang_Text_Count = Built_In_Text_Count;
     Dir_Projects = Dir.Path;
     Project_Name = "Plant";
     Dir_Project = Dir.Path / "Plant";
@@ -75,6 +82,7 @@ protected:
     return Elements;
   }
 
+  TBuilt_In_Table Table;
   TTempFolder Dir;
   TFParGen Window;
 };

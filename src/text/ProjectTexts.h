@@ -1,0 +1,19 @@
+// Texts this program shows beyond the original numbered table. They take the indexes
+// 2650 to 2699, which no window of the original table uses, in order of addition, so
+// language files written for the original table stay valid and can add translations.
+//
+// Reserved blocks:
+//   2650 to 2659  communication parameters window
+//   2660 to 2669  device catalog
+//   2670 to 2679  PROFINET network editors
+//   2680 to 2689  image compiler and Step 4 (device update)
+//   2690 to 2699  free
+//
+// Each added text gets a named constant here, in its block, and its English wording as
+// an entry of the built-in table in text/BuiltInTexts.cpp; the shipped language files in
+// resources/LANGUAGE then need a line for it (a test checks that they cover the table).
+#pragma once
+
+// Communication parameters window.
+inline constexpr int Text_ParGen_Unreadable = 2650; // "ParGen.xml" is not well-formed
+inline constexpr int Text_ParGen_Not_Saved = 2651;  // "ParGen.xml" could not be written
