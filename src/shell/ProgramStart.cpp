@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "shell/CloseOnSignal.h"
+#include "shell/OtherWindows.h"
 #include "shell/TFVorlixeFirmWare.h"
 
 int Run_Configurator(QApplication& App)
@@ -10,6 +11,7 @@ int Run_Configurator(QApplication& App)
   // The main window comes first: its creation fills the text table and the shared state
   // that the other windows read when they are created.
   TFVorlixeFirmWare Main_Window(QCoreApplication::applicationDirPath().toStdString());
+  const std::unique_ptr<TOther_Windows> Other_Windows = Create_Other_Windows(Main_Window);
   Close_On_Signal(&Main_Window);
   Main_Window.show();
   return App.exec();

@@ -1,0 +1,20 @@
+// The windows created after the main window at program start, in their fixed order: they read
+// the text table and SW_Code that the main window's creation has set up. They live as long as
+// the main window and are hooked into its steps and its language changes.
+#pragma once
+
+#include <memory>
+
+#include "params/TFParGen.h"
+#include "shell/TFNew_Project.h"
+#include "shell/TFOpenConf.h"
+
+class TFVorlixeFirmWare;
+
+struct TOther_Windows {
+  TFNew_Project FNew_Project;
+  TFOpenConf FOpenConf;
+  TFParGen FParGen;
+};
+
+std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Window);
