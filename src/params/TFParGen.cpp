@@ -20,7 +20,6 @@
 #include "params/ParGenFile.h"
 #include "shell/MessageSeam.h"
 #include "shell/ShellState.h"
-#include "text/LangTexts.h"
 #include "text/ProjectTexts.h"
 
 namespace {
@@ -46,12 +45,8 @@ constexpr std::array<int, 4> Serial_Tops = {9, 37, 65, 93};
 constexpr int Panel_Bottom_Margin = 12;
 
 // Text table indexes of this window.
-constexpr int Txt_Caption = 400;
-constexpr int Txt_Desc = 401;
-constexpr int Txt_OK = 402;
-constexpr int Txt_Cancel = 403;
-constexpr int Txt_Hint_OK = 404;
-constexpr int Txt_Hint_Cancel = 405;
+constexpr TFrame_Texts Frame_Texts{
+    .Caption = 400, .Desc = 401, .OK = 402, .Cancel = 403, .Hint_OK = 404, .Hint_Cancel = 405};
 constexpr int Txt_PROFINET_Master = 406;
 constexpr int Txt_Hint_IP = 407; // first of four
 constexpr int Txt_IP = 411;
@@ -70,11 +65,6 @@ constexpr int Txt_Serial_StopBits = 1805;
 constexpr int Txt_Exit_Without_Saving = 469;
 
 const QChar Byte_Separator = '.';
-
-QString Q(int Index)
-{
-  return QString::fromStdString(Lang_Text(Index));
-}
 
 QString Q(const std::string& Text)
 {
@@ -182,8 +172,8 @@ void TFParGen::FormCreate()
   Create_PROFINET_Master_Panel();
   Create_Serial_Panel();
 
-  Btn_OK = Add_Frame_Button(Frame, "Btn_OK");
-  Btn_Cancel = Add_Frame_Button(Frame, "Btn_Cancel");
+  Btn_OK = Frame.Btn_OK;
+  Btn_Cancel = Frame.Btn_Cancel;
   connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::Btn_CancelClick);
 
@@ -241,8 +231,8 @@ void TFParGen::Create_Serial_Panel()
 
 void TFParGen::Order_TAB_Panels()
 {
-  CP_PROFINET_Master->Set_Caption("1. " + Q(Txt_PROFINET_Master));
-  CP_Serial->Set_Caption("2. " + Q(Txt_Serial_Panel));
+  CP_PROFINET_Master->Set_Caption("1. " + Lang_QText(Txt_PROFINET_Master));
+  CP_Serial->Set_Caption("2. " + Lang_QText(Txt_Serial_Panel));
   setTabOrder(CP_PROFINET_Master, CP_Serial);
 }
 
@@ -255,25 +245,19 @@ void TFParGen::Move_GroupBoxs()
 
 void TFParGen::Set_Lang()
 {
-  setWindowTitle(Q(Txt_Caption));
-  Frame.L_SW_Desc->setText(Q(Txt_Desc));
-  Frame.L_SW_Desc->adjustSize();
-  Btn_OK->setText(Q(Txt_OK));
-  Btn_OK->setToolTip(Q(Txt_Hint_OK));
-  Btn_Cancel->setText(Q(Txt_Cancel));
-  Btn_Cancel->setToolTip(Q(Txt_Hint_Cancel));
+  Set_Frame_Lang(this, Frame, Frame_Texts);
 
   for (int K = 0; K < Address_Byte_Count; ++K) {
-    E_PROFINET_Master_IP[K]->setToolTip(Q(Txt_Hint_IP + K));
-    E_PROFINET_Master_SM[K]->setToolTip(Q(Txt_Hint_SM + K));
-    E_PROFINET_Master_GAT[K]->setToolTip(Q(Txt_Hint_GAT + K));
+    E_PROFINET_Master_IP[K]->setToolTip(Lang_QText(Txt_Hint_IP + K));
+    E_PROFINET_Master_SM[K]->setToolTip(Lang_QText(Txt_Hint_SM + K));
+    E_PROFINET_Master_GAT[K]->setToolTip(Lang_QText(Txt_Hint_GAT + K));
   }
-  L_PROFINET_Master_IP->setText(Q(Txt_IP));
-  L_PROFINET_Master_SM->setText(Q(Txt_SM));
-  CB_PROFINET_Master_GAT->setText(Q(Txt_Gateway));
-  CB_PROFINET_Master_GAT->setToolTip(Q(Txt_Hint_Gateway));
-  L_PROFINET_Master_NameStation->setText(Q(Txt_Name_Station));
-  E_PROFINET_Master_NameStation->setToolTip(Q(Txt_Hint_Name_Station));
+  L_PROFINET_Master_IP->setText(Lang_QText(Txt_IP));
+  L_PROFINET_Master_SM->setText(Lang_QText(Txt_SM));
+  CB_PROFINET_Master_GAT->setText(Lang_QText(Txt_Gateway));
+  CB_PROFINET_Master_GAT->setToolTip(Lang_QText(Txt_Hint_Gateway));
+  L_PROFINET_Master_NameStation->setText(Lang_QText(Txt_Name_Station));
+  E_PROFINET_Master_NameStation->setToolTip(Lang_QText(Txt_Hint_Name_Station));
 
   const std::pair<QLabel*, QComboBox*> Serial_Rows[] = {{L_Serial_Serial, CB_Serial_Serial},
                                                         {L_Serial_Baudrate, CB_Serial_Baudrate},
@@ -281,8 +265,8 @@ void TFParGen::Set_Lang()
                                                         {L_Serial_StopBits, CB_Serial_StopBits}};
   const int Serial_Texts[] = {Txt_Serial_Serial, Txt_Serial_Baudrate, Txt_Serial_Parity, Txt_Serial_StopBits};
   for (int K = 0; K < 4; ++K) {
-    Serial_Rows[K].first->setText(Q(Serial_Texts[K]));
-    Serial_Rows[K].second->setToolTip(Q(Serial_Texts[K] + 1));
+    Serial_Rows[K].first->setText(Lang_QText(Serial_Texts[K]));
+    Serial_Rows[K].second->setToolTip(Lang_QText(Serial_Texts[K] + 1));
   }
   for (QLabel* Label : {L_PROFINET_Master_IP, L_PROFINET_Master_SM, L_PROFINET_Master_NameStation, L_Serial_Serial,
                         L_Serial_Baudrate, L_Serial_Parity, L_Serial_StopBits})

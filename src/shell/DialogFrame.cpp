@@ -7,6 +7,7 @@
 
 #include "shell/ShellState.h"
 #include "shell/WindowLook.h"
+#include "text/LangTexts.h"
 
 namespace {
 
@@ -17,6 +18,16 @@ constexpr int Button_Width = 110;
 constexpr int Button_Height = 28;
 constexpr int Button_Margin = 6;
 const QColor Title_Grey{128, 128, 128};
+
+QPushButton* Make_Button(QWidget* P_Button, const char* Name)
+{
+  auto* Button = new QPushButton(P_Button);
+  Button->setObjectName(Name);
+  Button->setFixedSize(Button_Width, Button_Height);
+  Button->setAutoDefault(false);
+  P_Button->layout()->addWidget(Button);
+  return Button;
+}
 
 QLabel* Make_Title_Label(QWidget* Parent, const char* Name, int Top)
 {
@@ -59,6 +70,8 @@ TDialog_Frame Build_Dialog_Frame(QDialog* Dialog)
   auto* Buttons = new QHBoxLayout(Frame.P_Button);
   Buttons->setContentsMargins(Button_Margin, Button_Margin, Button_Margin, Button_Margin);
   Buttons->addStretch();
+  Frame.Btn_OK = Make_Button(Frame.P_Button, "Btn_OK");
+  Frame.Btn_Cancel = Make_Button(Frame.P_Button, "Btn_Cancel");
 
   auto* Column = new QVBoxLayout(Dialog);
   Column->setContentsMargins(0, 0, 0, 0);
@@ -69,12 +82,18 @@ TDialog_Frame Build_Dialog_Frame(QDialog* Dialog)
   return Frame;
 }
 
-QPushButton* Add_Frame_Button(const TDialog_Frame& Frame, const char* Name)
+void Set_Frame_Lang(QDialog* Dialog, const TDialog_Frame& Frame, const TFrame_Texts& Texts)
 {
-  auto* Button = new QPushButton(Frame.P_Button);
-  Button->setObjectName(Name);
-  Button->setFixedSize(Button_Width, Button_Height);
-  Button->setAutoDefault(false);
-  Frame.P_Button->layout()->addWidget(Button);
-  return Button;
+  Dialog->setWindowTitle(Lang_QText(Texts.Caption));
+  Frame.L_SW_Desc->setText(Lang_QText(Texts.Desc));
+  Frame.L_SW_Desc->adjustSize();
+  Frame.Btn_OK->setText(Lang_QText(Texts.OK));
+  Frame.Btn_OK->setToolTip(Lang_QText(Texts.Hint_OK));
+  Frame.Btn_Cancel->setText(Lang_QText(Texts.Cancel));
+  Frame.Btn_Cancel->setToolTip(Lang_QText(Texts.Hint_Cancel));
+}
+
+QString Lang_QText(int Index)
+{
+  return QString::fromStdString(Lang_Text(Index));
 }

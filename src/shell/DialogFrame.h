@@ -1,7 +1,9 @@
 // The frame of every dialog: a title panel P_Title on top with the software code and the
 // dialog's one-line description, the dialog's own controls in the middle, and a button
-// panel P_Button at the bottom with its buttons at the right.
+// panel P_Button at the bottom with OK and Cancel at the right.
 #pragma once
+
+#include <QString>
 
 class QDialog;
 class QLabel;
@@ -17,10 +19,25 @@ struct TDialog_Frame {
   QLabel* L_SW_Desc;
   QWidget* Client; // the dialog's own controls go here
   QWidget* P_Button;
+  QPushButton* Btn_OK; // Enter in a field never presses OK or Cancel by itself
+  QPushButton* Btn_Cancel;
+};
+
+// Text-table indexes of the frame's texts.
+struct TFrame_Texts {
+  int Caption;
+  int Desc;
+  int OK;
+  int Cancel;
+  int Hint_OK;
+  int Hint_Cancel;
 };
 
 // Gives Dialog the look of the configurator's windows and builds the three areas.
 TDialog_Frame Build_Dialog_Frame(QDialog* Dialog);
 
-// Appends a button to the right of P_Button. Enter in a field never presses it by itself.
-QPushButton* Add_Frame_Button(const TDialog_Frame& Frame, const char* Name);
+// The window caption, L_SW_Desc and the buttons' captions and hints from the text table.
+void Set_Frame_Lang(QDialog* Dialog, const TDialog_Frame& Frame, const TFrame_Texts& Texts);
+
+// Lang_Texts[Index] as a Qt text.
+QString Lang_QText(int Index);

@@ -10,7 +10,6 @@
 #include "shell/MessageSeam.h"
 #include "shell/ShellState.h"
 #include "shell/Workspace.h"
-#include "text/LangTexts.h"
 
 namespace {
 
@@ -19,19 +18,10 @@ constexpr int Client_Height = 162;
 constexpr int Field_Margin = 16;
 
 // Text table indexes of this dialog.
-constexpr int Txt_Caption = 100;
-constexpr int Txt_Desc = 101;
+constexpr TFrame_Texts Frame_Texts{
+    .Caption = 100, .Desc = 101, .OK = 103, .Cancel = 104, .Hint_OK = 109, .Hint_Cancel = 110};
 constexpr int Txt_Label1 = 102;
-constexpr int Txt_OK = 103;
-constexpr int Txt_Cancel = 104;
 constexpr int Txt_Hint_Name = 108;
-constexpr int Txt_Hint_OK = 109;
-constexpr int Txt_Hint_Cancel = 110;
-
-QString Q(int Index)
-{
-  return QString::fromStdString(Lang_Text(Index));
-}
 
 } // namespace
 
@@ -57,8 +47,8 @@ void TFNew_Project::FormCreate()
   Column->addStretch();
   connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::E_New_ProjKeyPress);
 
-  Btn_OK = Add_Frame_Button(Frame, "Btn_OK");
-  Btn_Cancel = Add_Frame_Button(Frame, "Btn_Cancel");
+  Btn_OK = Frame.Btn_OK;
+  Btn_Cancel = Frame.Btn_Cancel;
   connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -68,15 +58,9 @@ void TFNew_Project::FormCreate()
 
 void TFNew_Project::Set_Lang()
 {
-  setWindowTitle(Q(Txt_Caption));
-  Frame.L_SW_Desc->setText(Q(Txt_Desc));
-  Frame.L_SW_Desc->adjustSize();
-  Label1->setText(Q(Txt_Label1));
-  E_New_Proj->setToolTip(Q(Txt_Hint_Name));
-  Btn_OK->setText(Q(Txt_OK));
-  Btn_OK->setToolTip(Q(Txt_Hint_OK));
-  Btn_Cancel->setText(Q(Txt_Cancel));
-  Btn_Cancel->setToolTip(Q(Txt_Hint_Cancel));
+  Set_Frame_Lang(this, Frame, Frame_Texts);
+  Label1->setText(Lang_QText(Txt_Label1));
+  E_New_Proj->setToolTip(Lang_QText(Txt_Hint_Name));
 }
 
 void TFNew_Project::FormShow()

@@ -8,7 +8,6 @@
 
 #include "shell/ConfigurationFolders.h"
 #include "shell/ShellState.h"
-#include "text/LangTexts.h"
 
 namespace {
 
@@ -17,19 +16,10 @@ constexpr int Client_Height = 351;
 constexpr int List_Margin = 16;
 
 // Text table indexes of this dialog.
-constexpr int Txt_Caption = 200;
-constexpr int Txt_Desc = 201;
+constexpr TFrame_Texts Frame_Texts{
+    .Caption = 200, .Desc = 201, .OK = 203, .Cancel = 204, .Hint_OK = 206, .Hint_Cancel = 207};
 constexpr int Txt_Label1 = 202;
-constexpr int Txt_OK = 203;
-constexpr int Txt_Cancel = 204;
 constexpr int Txt_Hint_List = 205;
-constexpr int Txt_Hint_OK = 206;
-constexpr int Txt_Hint_Cancel = 207;
-
-QString Q(int Index)
-{
-  return QString::fromStdString(Lang_Text(Index));
-}
 
 } // namespace
 
@@ -55,8 +45,8 @@ void TFOpenConf::FormCreate()
   // A choice made with the keyboard counts as well as a click.
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFOpenConf::ListBox1Click);
 
-  Btn_OK = Add_Frame_Button(Frame, "Btn_OK");
-  Btn_Cancel = Add_Frame_Button(Frame, "Btn_Cancel");
+  Btn_OK = Frame.Btn_OK;
+  Btn_Cancel = Frame.Btn_Cancel;
   connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -66,15 +56,9 @@ void TFOpenConf::FormCreate()
 
 void TFOpenConf::Set_Lang()
 {
-  setWindowTitle(Q(Txt_Caption));
-  Frame.L_SW_Desc->setText(Q(Txt_Desc));
-  Frame.L_SW_Desc->adjustSize();
-  Label1->setText(Q(Txt_Label1));
-  ListBox1->setToolTip(Q(Txt_Hint_List));
-  Btn_OK->setText(Q(Txt_OK));
-  Btn_OK->setToolTip(Q(Txt_Hint_OK));
-  Btn_Cancel->setText(Q(Txt_Cancel));
-  Btn_Cancel->setToolTip(Q(Txt_Hint_Cancel));
+  Set_Frame_Lang(this, Frame, Frame_Texts);
+  Label1->setText(Lang_QText(Txt_Label1));
+  ListBox1->setToolTip(Lang_QText(Txt_Hint_List));
 }
 
 void TFOpenConf::FormShow()

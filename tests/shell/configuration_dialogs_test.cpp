@@ -32,19 +32,29 @@ protected:
     Set_Files();
   }
 
-  template <typename T> static T* Child(const QWidget& Window, const char* Name)
-  {
-    T* Control = Window.findChild<T*>(Name);
-    EXPECT_NE(Control, nullptr) << Name;
-    return Control;
-  }
-
   TTempFolder Dir;
 };
 
 std::string Text(const QString& Q)
 {
   return Q.toStdString();
+}
+
+// One text a window shows: a Qt property of a control (or of the window), from the table.
+struct TShown {
+  const char* Control;
+  const char* Property;
+  int Index;
+};
+
+void Expect_Texts(const QWidget& Window, std::initializer_list<TShown> Texts)
+{
+  for (const TShown& T : Texts) {
+    const QObject* Control = Window.objectName() == T.Control ? &Window : Window.findChild<QObject*>(T.Control);
+    ASSERT_NE(Control, nullptr) << T.Control;
+    EXPECT_EQ(Control->property(T.Property).toString().toStdString(), Lang_Text(T.Index))
+        << T.Control << "." << T.Property;
+  }
 }
 
 void Expect_Frame(const QWidget& Window, int Width, int Height)
@@ -66,14 +76,14 @@ TEST_F(ConfigurationDialogs, NewProjectFrameAndTexts)
 {
   TFNew_Project Window;
   Expect_Frame(Window, 331, 162);
-  EXPECT_EQ(Text(Window.windowTitle()), Lang_Text(100));
-  EXPECT_EQ(Text(Child<QLabel>(Window, "L_SW_Desc")->text()), Lang_Text(101));
-  EXPECT_EQ(Text(Child<QLabel>(Window, "Label1")->text()), Lang_Text(102));
-  EXPECT_EQ(Text(Child<QLineEdit>(Window, "E_New_Proj")->toolTip()), Lang_Text(108));
-  EXPECT_EQ(Text(Child<QPushButton>(Window, "Btn_OK")->text()), Lang_Text(103));
-  EXPECT_EQ(Text(Child<QPushButton>(Window, "Btn_OK")->toolTip()), Lang_Text(109));
-  EXPECT_EQ(Text(Child<QPushButton>(Window, "Btn_Cancel")->text()), Lang_Text(104));
-  EXPECT_EQ(Text(Child<QPushButton>(Window, "Btn_Cancel")->toolTip()), Lang_Text(110));
+  Expect_Texts(Window, {{"FNew_Project", "windowTitle", 100},
+                        {"L_SW_Desc", "text", 101},
+                        {"Label1", "text", 102},
+                        {"E_New_Proj", "toolTip", 108},
+                        {"Btn_OK", "text", 103},
+                        {"Btn_OK", "toolTip", 109},
+                        {"Btn_Cancel", "text", 104},
+                        {"Btn_Cancel", "toolTip", 110}});
 
   Lang_Texts[102] = "Nome della nuova configurazione";
   Window.Set_Lang();
@@ -138,14 +148,14 @@ TEST_F(ConfigurationDialogs, OpenConfFrameAndTexts)
 {
   TFOpenConf Window;
   Expect_Frame(Window, 377, 351);
-  EXPECT_EQ(Text(Window.windowTitle()), Lang_Text(200));
-  EXPECT_EQ(Text(Child<QLabel>(Window, "L_SW_Desc")->text()), Lang_Text(201));
-  EXPECT_EQ(Text(Child<QLabel>(Window, "Label1")->text()), Lang_Text(202));
-  EXPECT_EQ(Text(Child<QListWidget>(Window, "ListBox1")->toolTip()), Lang_Text(205));
-  EXPECT_EQ(Text(Child<QPushButton>(Window, "Btn_OK")->text()), Lang_Text(203));
-  EXPECT_EQ(Text(Child<QPushButton>(Window, "Btn_OK")->toolTip()), Lang_Text(206));
-  EXPECT_EQ(Text(Child<QPushButton>(Window, "Btn_Cancel")->text()), Lang_Text(204));
-  EXPECT_EQ(Text(Child<QPushButton>(Window, "Btn_Cancel")->toolTip()), Lang_Text(207));
+  Expect_Texts(Window, {{"FOpenConf", "windowTitle", 200},
+                        {"L_SW_Desc", "text", 201},
+                        {"Label1", "text", 202},
+                        {"ListBox1", "toolTip", 205},
+                        {"Btn_OK", "text", 203},
+                        {"Btn_OK", "toolTip", 206},
+                        {"Btn_Cancel", "text", 204},
+                        {"Btn_Cancel", "toolTip", 207}});
 }
 
 TEST_F(ConfigurationDialogs, OpenConfListsTheFoldersAndPreselectsTheActiveOneIgnoringCase)
