@@ -14,7 +14,6 @@ class QPushButton;
 
 class TFOpenConf : public QDialog {
   Q_OBJECT
-  Q_PROPERTY(QString Name_Conf MEMBER Name_Conf)
 public:
   TFOpenConf();
 

@@ -17,6 +17,7 @@
 #include "shell/MessageSeam.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
+#include "shell/TFOpenConf.h"
 #include "shell/WindowLook.h"
 #include "shell/Workspace.h"
 #include "text/LangTexts.h"
@@ -280,7 +281,7 @@ void TFVorlixeFirmWare::Create_New_Project()
 void TFVorlixeFirmWare::Open_Project()
 {
   if (!FOpenConf || FOpenConf->exec() != QDialog::Accepted) return;
-  Open_Configuration(FOpenConf->property("Name_Conf").toString().toStdString());
+  Open_Configuration(FOpenConf->Name_Conf.toStdString());
   Show_Configuration_Labels();
 }
 

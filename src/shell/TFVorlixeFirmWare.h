@@ -14,6 +14,7 @@ class QPushButton;
 class QToolButton;
 class QDialog;
 class TLoadingIndicator;
+class TFOpenConf;
 
 class TFVorlixeFirmWare : public QWidget {
   Q_OBJECT
@@ -31,7 +32,7 @@ public:
   QDialog* FAbout = nullptr;
   QDialog* FSoftOptions = nullptr;
   QDialog* FNew_Project = nullptr;
-  QDialog* FOpenConf = nullptr;
+  TFOpenConf* FOpenConf = nullptr;
   QDialog* FParGen = nullptr;
   QDialog* FPROFINET_Network_Access = nullptr;
 

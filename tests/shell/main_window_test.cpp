@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "MessageLog.h"
 #include "TempFolder.h"
 #include "shell/CloseOnSignal.h"
 #include "shell/LoadingIndicator.h"
@@ -16,20 +17,6 @@
 #include "text/LangTexts.h"
 
 namespace {
-
-// Records every message instead of showing it.
-class TMessageLog {
-public:
-  TMessageLog()
-  {
-    Set_Message_Handler([this](const TMsgRequest& R) {
-      Shown.push_back(R);
-      return true;
-    });
-  }
-  ~TMessageLog() { Set_Message_Handler({}); }
-  std::vector<TMsgRequest> Shown;
-};
 
 const char* const Settings_Naming_Plant =
     "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>";
@@ -147,7 +134,9 @@ TEST(MainWindow, TheVersionCheckRunsOnlyWithBothInternetOptions)
                                 "</enable_update></lastinternet></Conf_Settings>");
     TFVorlixeFirmWare Window(Dir.Path);
     EXPECT_EQ(Window.Timer_Update.isActive(), C.Active) << C.Internet << C.Update;
-    if (C.Active) EXPECT_EQ(Window.Timer_Update.interval(), 60000);
+    if (C.Active) {
+      EXPECT_EQ(Window.Timer_Update.interval(), 60000);
+    }
   }
 }
 
