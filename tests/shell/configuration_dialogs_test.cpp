@@ -183,7 +183,7 @@ TEST_F(ConfigurationDialogs, OpenConfListsTheFoldersAndPreselectsTheActiveOneIgn
 
   Window.Btn_OK->click();
   EXPECT_EQ(Window.result(), QDialog::Accepted);
-  EXPECT_EQ(Window.property("Name_Conf").toString().toStdString(), "Alpha");
+  EXPECT_EQ(Window.Name_Conf.toStdString(), "Alpha");
   // The dialog itself opens nothing.
   EXPECT_EQ(Project_Name, "PLANT");
 }
