@@ -9,7 +9,6 @@
 
 // Images and buffers.
 inline constexpr size_t Bank1_Block_Size = 2048;
-inline constexpr size_t Bank1_Room = 131072;
 inline constexpr size_t Bank2_Room = 262144;
 inline constexpr uint32_t Network_Block_Base = 0x60000;
 
@@ -61,16 +60,6 @@ inline constexpr size_t Nb_Prm_Record_Header = 14;
 inline constexpr size_t Nb_Esmb_Record_Header = 4;
 inline constexpr size_t Nb_Iocr_Record_Header = 18;
 
-// Device entry: offsets inside one 56-byte entry.
-inline constexpr size_t Entry_Ip_Address = 0;
-inline constexpr size_t Entry_Pos_Add_In = 4;
-inline constexpr size_t Entry_Pos_Add_Out = 8;
-inline constexpr size_t Entry_Name = 12;
-inline constexpr size_t Entry_Len_In = 44;
-inline constexpr size_t Entry_Len_Out = 46;
-inline constexpr size_t Entry_Time_Poll = 48;
-inline constexpr size_t Entry_Options = 52;
-
 // Time_Poll packs the reduction ratio above the send clock factor.
 inline constexpr uint32_t Time_Poll_Ratio_Scale = 65536;
 
@@ -89,11 +78,3 @@ inline constexpr uint8_t Iops_Length = 1;
 inline constexpr uint16_t Submodule_Has_Input = 0x0001;
 inline constexpr uint16_t Submodule_Has_Output = 0x0002;
 inline constexpr uint16_t Module_Properties = 0;
-
-// Sizes of the pieces of the expected-submodule and communication-relation data.
-inline constexpr size_t Esmb_Api_Header_Size = 14;
-inline constexpr size_t Esmb_Submodule_Size = 8;
-inline constexpr size_t Esmb_Data_Description_Size = 6;
-inline constexpr size_t Iocr_Api_Size = 4;
-inline constexpr size_t Iocr_Count_Size = 2;
-inline constexpr size_t Iocr_Triple_Size = 6;

@@ -99,6 +99,4 @@ struct TNetwork_Tables {
   // Parameter record bytes of all devices so far: a file asking for more than bank 2 can
   // hold is refused before the bytes are allocated.
   uint64_t Record_Bytes = 0;
-
-  void Clear() { *this = TNetwork_Tables(); }
 };
