@@ -230,12 +230,13 @@ void TBank2_Dump::Expected_Submodule_Record()
       const uint16_t Subslot = Data.Get_U16_BE();
       const uint32_t Ident = Data.Get_U32_BE();
       const uint16_t Properties = Data.Get_U16_BE();
+      const uint16_t Io = Properties & (Submodule_Has_Input | Submodule_Has_Output);
       static constexpr const char* Types[] = {"NO_IO", "INPUT", "OUTPUT", "INPUT_OUTPUT"};
       Out << "        SubslotNumber " << Hex(Subslot, 4) << ", SubmoduleIdentNumber " << Hex(Ident, 8)
-          << ", SubmoduleProperties " << Hex(Properties, 4) << " (" << Types[Properties & 3] << ")\n";
+          << ", SubmoduleProperties " << Hex(Properties, 4) << " (" << Types[Io] << ")\n";
       // An input description also for a submodule without data, as the connect request needs.
-      const bool Has_Input = (Properties & Submodule_Has_Input) || (Properties & 3) == 0;
-      for (const bool Present : {Has_Input, (Properties & Submodule_Has_Output) != 0}) {
+      const bool Has_Input = (Io & Submodule_Has_Input) || Io == 0;
+      for (const bool Present : {Has_Input, (Io & Submodule_Has_Output) != 0}) {
         if (!Present) continue;
         const uint16_t Type = Data.Get_U16_BE();
         const uint16_t Length = Data.Get_U16_BE();
