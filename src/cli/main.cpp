@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/CompileCommand.h"
+#include "cli/DumpCommand.h"
+#include "cli/GsdmlCommand.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -11,6 +14,9 @@ namespace {
 // Each command lives in its own file; add it here to make it reachable.
 const TCliCommand Command_Table[] = {
     {"--version", "print the configurator's version", nullptr},
+    {"gsdml", "FILE [--json]: decode a GSDML file and summarise it", Run_Gsdml_Command},
+    {"compile", "CONFIG_DIR: compile the configuration into its bin/bank1.bin and bin/bank2.bin", Run_Compile_Command},
+    {"dump", "FILE [--bank 1|2]: decode a bank image and check its checksum or addresses", Run_Dump_Command},
 };
 
 void Print_Usage(std::ostream& Out)

@@ -1,0 +1,57 @@
+// Device entry and position rules: where each submodule's bytes lie in the converter's
+// input and output image. Every submodule takes its data plus one status byte on the side
+// it has data, and one status byte on the other side, matching the IO data objects and
+// consumer statuses of the communication relations.
+#include <algorithm>
+#include <string>
+
+#include "image/CharacterBytes.h"
+#include "image/DeviceBuilders.h"
+#include "text/TextRoutines.h"
+
+namespace {
+
+constexpr int32_t Option_Map_Only_Data = 1;
+constexpr int32_t Option_Different_Word = 2;
+constexpr uint32_t Option_New_Session_SPI = 1;
+constexpr int32_t Status_Byte = 1;
+
+} // namespace
+
+void Build_Device_Rule(const pugi::xml_node& Device, int Position, TNetwork_Tables& Tables, const TNetwork_Place& Place)
+{
+  TPROFINET_Master_Rule& Rule = Tables.Rules[Position];
+  IP_Text_To_Bytes(Trim_Text(Attribute_Text(Device, "IPAddress")), Rule.IP_Address);
+  Rule.Options = Flag_Is(Device, "NewSessionSPI", "1") ? Option_New_Session_SPI : 0;
+
+  For_Each_Element(Device.child("Slots"), [&](const pugi::xml_node& Slot, int) {
+    if (!Has_Module(Slot)) return;
+    For_Each_Element(Slot.child("Subslots"), [&](const pugi::xml_node& Subslot, int) {
+      if (!Is_Qualifying(Subslot)) return;
+      const int32_t In = Number_In(Subslot, "Submodule_LenIN");
+      const int32_t Out = Number_In(Subslot, "Submodule_LenOUT");
+      const int32_t Flags = (Flag_Is(Subslot, "Status", "Y") ? Option_Map_Only_Data : 0) +
+                            (Flag_Is(Subslot, "Word_Pos", "Y") ? Option_Different_Word : 0);
+      int32_t Quantity_In = Status_Byte;
+      int32_t Quantity_Out = Status_Byte;
+      if (In != 0 || Out != 0) {
+        Quantity_In = (In > 0 ? In + Status_Byte : 0) + (Out > 0 ? Status_Byte : 0);
+        Quantity_Out = (In > 0 ? Status_Byte : 0) + (Out > 0 ? Out + Status_Byte : 0);
+      }
+      Rule.Pos_In_Arr.push_back({0, Quantity_In, Tables.Running_Offset_In, Flags});
+      Rule.Pos_Out_Arr.push_back({0, Quantity_Out, Tables.Running_Offset_Out, Flags});
+      Tables.Running_Offset_In += Quantity_In;
+      Tables.Running_Offset_Out += Quantity_Out;
+      Rule.PROFINET_Len_In = static_cast<uint16_t>(Rule.PROFINET_Len_In + Quantity_In);
+      Rule.PROFINET_Len_Out = static_cast<uint16_t>(Rule.PROFINET_Len_Out + Quantity_Out);
+    });
+  });
+
+  const std::vector<uint8_t> Name =
+      Character_Low_Bytes(Trim_Text(Attribute_Text(Device, "NameOfStation")), Rule.PROFINET_Device_Name.size());
+  std::copy(Name.begin(), Name.end(), Rule.PROFINET_Device_Name.begin());
+
+  const auto Ratio = static_cast<uint32_t>(Value_Of(Device, "ReductionRadio", Place));
+  const auto Send_Clock = static_cast<uint32_t>(Value_Of(Device, "SendClock", Place));
+  Rule.Time_Poll = Ratio * Time_Poll_Ratio_Scale + Send_Clock;
+}

@@ -1,0 +1,77 @@
+#include "image/ImageCompiler.h"
+
+#include "image/CompileStop.h"
+#include "image/NetworkBlock.h"
+#include "shell/AtomicWrite.h"
+#include "shell/ShellState.h"
+
+TConfiguration_Image Configuration_Image;
+
+namespace {
+
+constexpr const char* ParGen_File_Name = "ParGen.xml";
+constexpr const char* Bin_Folder = "bin";
+constexpr const char* Bank1_File_Name = "bank1.bin";
+constexpr const char* Bank2_File_Name = "bank2.bin";
+
+TImage_Result Failure(int Text_Index, const std::string& Message)
+{
+  return {false, Text_Index, Message};
+}
+
+bool Write_Bank(const std::filesystem::path& File, const std::vector<uint8_t>& Bytes)
+{
+  return Write_File_Atomically(File, std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
+}
+
+} // namespace
+
+TImage_Result Compile_Image(const std::filesystem::path& Config_Dir, TConfiguration_Image& Image)
+{
+  Image = TConfiguration_Image();
+  try {
+    Apply_ParGen_File(Config_Dir / ParGen_File_Name, Image.Block);
+    Image.Devices_Compiled = Build_Network_Block(Network_Block_Base, Config_Dir, Image.Tables);
+    Image.Block.Device_Count = static_cast<uint32_t>(Image.Devices_Compiled);
+    Image.Block.Network_Address = Network_Block_Base;
+    TByte_Writer Bank2(Bank2_Room);
+    Write_Network_Block(0, Bank2, Image.Tables);
+    if (Bank2.Overflow()) {
+      throw TCompile_Stop(Text_Network_Block_Too_Large,
+                          "the network block does not fit the " + std::to_string(Bank2_Room) + " bytes of bank 2");
+    }
+    Image.Bank1 = Write_Parameter_Block(Image.Block);
+    Image.Bank2 = Bank2.Take();
+  } catch (const TCompile_Stop& Stop) {
+    Image = TConfiguration_Image();
+    return Failure(Stop.Text_Index, Stop.what());
+  } catch (const std::exception& Error) {
+    // Folder access refused, memory exhausted: the compile cannot vouch for any byte.
+    Image = TConfiguration_Image();
+    return Failure(Text_Compile_Stopped, Error.what());
+  }
+  return {};
+}
+
+TImage_Result Write_Image_Files(const std::filesystem::path& Config_Dir, const TConfiguration_Image& Image)
+{
+  const std::filesystem::path Bin = Config_Dir / Bin_Folder;
+  if (Image.Bank1.size() != Bank1_Block_Size) {
+    return Failure(Text_Bank_Files_Not_Written, "no compiled image to write");
+  }
+  for (const auto& [Name, Bytes] :
+       {std::pair{Bank1_File_Name, &Image.Bank1}, std::pair{Bank2_File_Name, &Image.Bank2}}) {
+    if (!Write_Bank(Bin / Name, *Bytes)) return Failure(Text_Bank_Files_Not_Written, (Bin / Name).string());
+  }
+  return {};
+}
+
+TImage_Result Compile_Image()
+{
+  return Compile_Image(Dir_Project, Configuration_Image);
+}
+
+TImage_Result Write_Image_Files()
+{
+  return Write_Image_Files(Dir_Project, Configuration_Image);
+}

@@ -1,0 +1,138 @@
+#include "image/ParameterValue.h"
+
+#include <bit>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "image/CharacterBytes.h"
+#include "image/NumberText.h"
+#include "text/TextRoutines.h"
+
+namespace {
+
+constexpr int32_t Max_Byte_Value = 255;
+constexpr int64_t Widest_Mask_Bits = 64;
+
+enum class TValue_Kind { None, Bit, Bit_Area, String, Byte_List, Integer, Float32, Float64 };
+
+struct TType_Rule {
+  TValue_Kind Kind;
+  size_t Size; // bytes of an integer type
+};
+
+TType_Rule Rule_Of(const std::string& Type)
+{
+  static const std::set<std::string> Strings = {"VisibleString", "UnicodeString8", "61131_STRING", "61131_WSTRING"};
+  static const std::set<std::string> Octets = {"OctetString", "OctetString_S"};
+  static const std::set<std::string> Size_1 = {"Integer8", "Unsigned8", "Boolean", "Unsigned8_S"};
+  static const std::set<std::string> Size_2 = {"Integer16", "Unsigned16", "Unsigned16_S", "Integer16_S"};
+  static const std::set<std::string> Size_4 = {"Integer32", "Unsigned32"};
+  static const std::set<std::string> Size_8 = {"Integer64", "Unsigned64"};
+  if (Type == "Bit") return {TValue_Kind::Bit, 1};
+  if (Type == "BitArea") return {TValue_Kind::Bit_Area, 1};
+  if (Strings.contains(Type)) return {TValue_Kind::String, 0};
+  if (Octets.contains(Type)) return {TValue_Kind::Byte_List, 0};
+  if (Size_1.contains(Type)) return {TValue_Kind::Integer, 1};
+  if (Size_2.contains(Type)) return {TValue_Kind::Integer, 2};
+  if (Size_4.contains(Type)) return {TValue_Kind::Integer, 4};
+  if (Size_8.contains(Type)) return {TValue_Kind::Integer, 8};
+  if (Type == "Float32") return {TValue_Kind::Float32, sizeof(float)};
+  if (Type == "Float64") return {TValue_Kind::Float64, sizeof(double)};
+  // Types such as "N2", "Date" or "TimeStamp" have no encoding the converter uses.
+  return {TValue_Kind::None, 0};
+}
+
+// Bytes from Start on, each only when it lies inside the record.
+void Put_Clipped(const std::vector<uint8_t>& Bytes, int64_t Start, TByte_Writer& Data)
+{
+  const auto Length = static_cast<int64_t>(Data.Capacity());
+  for (size_t K = 0; K < Bytes.size(); ++K) {
+    const int64_t At = Start + static_cast<int64_t>(K);
+    if (At < 0 || At >= Length) continue;
+    Data.Seek(static_cast<size_t>(At));
+    Data.Put_U8(Bytes[K]);
+  }
+}
+
+bool Fits(int64_t Offset, size_t Size, const TByte_Writer& Data)
+{
+  return Offset >= 0 && Offset + static_cast<int64_t>(Size) <= static_cast<int64_t>(Data.Capacity());
+}
+
+void Put_Big_Endian(uint64_t Value, size_t Size, TByte_Writer& Data)
+{
+  switch (Size) {
+  case 1: Data.Put_U8(static_cast<uint8_t>(Value)); break;
+  case 2: Data.Put_U16_BE(static_cast<uint16_t>(Value)); break;
+  case 4: Data.Put_U32_BE(static_cast<uint32_t>(Value)); break;
+  default: Data.Put_U64_BE(Value); break;
+  }
+}
+
+// The value is not cut to the field width first: a value wider than the field spills into
+// the neighbouring bits of the same byte, so images stay identical to earlier compiles.
+void Put_Bits(int32_t Byte_Offset, int32_t Shift, int32_t Width, const std::string& Text, TByte_Writer& Data)
+{
+  if (!Fits(Byte_Offset, 1, Data) || Shift < 0) return;
+  const std::optional<int32_t> Value = Text_To_Int32(Text);
+  if (!Value) return;
+  const uint64_t Field = Width <= 0 ? 0 : Width >= Widest_Mask_Bits ? ~uint64_t{0} : (uint64_t{1} << Width) - 1;
+  const auto Shifted = [Shift](uint64_t V) { return Shift >= Widest_Mask_Bits ? 0 : static_cast<uint8_t>(V << Shift); };
+  const uint8_t Old = Data.Bytes()[static_cast<size_t>(Byte_Offset)];
+  const auto New = static_cast<uint8_t>((Old & ~Shifted(Field)) | Shifted(static_cast<uint64_t>(int64_t{*Value})));
+  Data.Seek(static_cast<size_t>(Byte_Offset));
+  Data.Put_U8(New);
+}
+
+} // namespace
+
+void Put_Byte_List(std::string_view Text, int64_t Start, TByte_Writer& Data)
+{
+  std::vector<uint8_t> Bytes;
+  size_t From = 0;
+  while (From <= Text.size()) {
+    const size_t Comma = std::min(Text.find(',', From), Text.size());
+    const std::optional<int32_t> Value = Text_To_Int32(Trim_Text(Text.substr(From, Comma - From)));
+    if (Value && *Value >= 0 && *Value <= Max_Byte_Value) Bytes.push_back(static_cast<uint8_t>(*Value));
+    From = Comma + 1;
+  }
+  Put_Clipped(Bytes, Start, Data);
+}
+
+void Put_Parameter_Value(const pugi::xml_node& Param, TByte_Writer& Data, const TNetwork_Place& Place)
+{
+  const std::string Type = Attribute_Text(Param, "DataType");
+  std::string Text = Trim_Text(Attribute_Text(Param, "Value"));
+  if (Text.empty()) Text = Trim_Text(Attribute_Text(Param, "DefaultValue"));
+  if (Type.empty() || Text.empty()) return;
+  const TType_Rule Rule = Rule_Of(Type);
+  if (Rule.Kind == TValue_Kind::None) return;
+
+  // The position is read first: a position that is not a number stops the compile even
+  // when the value itself would not have been written.
+  const int32_t Byte_Offset = Value_Of(Param, "ByteOffset", Place);
+  switch (Rule.Kind) {
+  case TValue_Kind::Bit: Put_Bits(Byte_Offset, Value_Of(Param, "BitOffset", Place), 1, Text, Data); return;
+  case TValue_Kind::Bit_Area: {
+    const int32_t Shift = Value_Of(Param, "BitOffset", Place);
+    Put_Bits(Byte_Offset, Shift, Value_Of(Param, "BitLength", Place), Text, Data);
+    return;
+  }
+  case TValue_Kind::String: Put_Clipped(Character_Low_Bytes(Text), Byte_Offset, Data); return;
+  case TValue_Kind::Byte_List: Put_Byte_List(Text, Byte_Offset, Data); return;
+  default: break;
+  }
+  if (!Fits(Byte_Offset, Rule.Size, Data)) return;
+  std::optional<uint64_t> Bits;
+  if (Rule.Kind == TValue_Kind::Integer) {
+    Bits = Text_To_Int64(Text);
+  } else if (Rule.Kind == TValue_Kind::Float32) {
+    if (const std::optional<float> F = Text_To_Float32(Text)) Bits = std::bit_cast<uint32_t>(*F);
+  } else if (const std::optional<double> D = Text_To_Float64(Text)) {
+    Bits = std::bit_cast<uint64_t>(*D);
+  }
+  if (!Bits) return;
+  Data.Seek(static_cast<size_t>(Byte_Offset));
+  Put_Big_Endian(*Bits, Rule.Size, Data);
+}
