@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "gsdml/GSDML.h"
@@ -70,7 +72,9 @@ inline std::string Module_List(std::string_view Submodule_Children)
 
 inline std::filesystem::path Write_File(std::string_view Name, std::string_view Bytes)
 {
-  const std::filesystem::path File = std::filesystem::path(testing::TempDir()) / Name;
+  // ctest runs test processes side by side: each writes under a name of its own.
+  const std::filesystem::path File =
+      std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_" + std::string(Name));
   std::ofstream Out(File, std::ios::binary | std::ios::trunc);
   Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
   return File;
