@@ -6,12 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-// Table texts of the compile's messages.
-inline constexpr int Text_Compile_Stopped = 2680;
-inline constexpr int Text_Too_Many_Devices = 2681;
-inline constexpr int Text_Network_Block_Too_Large = 2682;
-inline constexpr int Text_Record_Length_Invalid = 2683;
-inline constexpr int Text_Bank_Files_Not_Written = 2684;
+#include "text/ProjectTexts.h"
 
 class TCompile_Stop : public std::runtime_error {
 public:

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "image/ImageCompiler.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/MessageSeam.h"
 #include "shell/Settings.h"
@@ -285,7 +286,14 @@ void TFVorlixeFirmWare::Open_Project()
   Show_Configuration_Labels();
 }
 
-void TFVorlixeFirmWare::Update_Device() {}
+void TFVorlixeFirmWare::Update_Device()
+{
+  // Compiled and written every time: the updater must only ever see images of the files as
+  // they are now, and never stale or half-written ones.
+  TImage_Result Result = Compile_Image();
+  if (Result.Ok) Result = Write_Image_Files();
+  if (!Result.Ok) Show_Message(Result.Text_Index, TMsgKind::Error, TMsgButtons::Ok, Result.Message);
+}
 
 void TFVorlixeFirmWare::Timer_UpdateTimer()
 {

@@ -217,6 +217,11 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1807, "Error Serial!! Two Stop Bits can be selected only with None Parity"}, // message: two stop bits with a parity
     {2650, "Error! The parameter file cannot be read: the default values are shown. OK keeps the old file beside it as ParGen.xml.unreadable"}, // message: "ParGen.xml" not well-formed
     {2651, "Error! The parameter file cannot be saved"}, // message: "ParGen.xml" could not be written
+    {2680, "The configuration image could not be compiled. No bank file was written."}, // message: the compile stopped
+    {2681, "The network holds more than 10 devices. The configuration image was not compiled."}, // message: more than 10 devices
+    {2682, "The network block does not fit the converter's 262144 bytes. The configuration image was not compiled."}, // message: bank 2 too large
+    {2683, "A parameter record has an invalid length. The configuration image was not compiled."}, // message: record length out of range
+    {2684, "The bank files could not be written. The update cannot start."}, // message: bank files not written
 };
 // clang-format on
 

@@ -17,3 +17,10 @@
 // Communication parameters window.
 inline constexpr int Text_ParGen_Unreadable = 2650; // "ParGen.xml" is not well-formed
 inline constexpr int Text_ParGen_Not_Saved = 2651;  // "ParGen.xml" could not be written
+
+// Image compiler and Step 4.
+inline constexpr int Text_Compile_Stopped = 2680;
+inline constexpr int Text_Too_Many_Devices = 2681;
+inline constexpr int Text_Network_Block_Too_Large = 2682;
+inline constexpr int Text_Record_Length_Invalid = 2683;
+inline constexpr int Text_Bank_Files_Not_Written = 2684;

@@ -151,3 +151,33 @@ TEST(MainWindow, TerminationSignalClosesAndSaves)
   EXPECT_FALSE(Window.isVisible());
   EXPECT_TRUE(std::filesystem::exists(Dir.Path / "Vorlix.xml"));
 }
+
+TEST(MainWindow, StepFourWritesBothBankFiles)
+{
+  TTempFolder Dir;
+  Dir.Write("Vorlix.xml", Settings_Naming_Plant);
+  std::filesystem::create_directories(Dir.Path / "PROJECTS" / "Plant" / "bin");
+  TFVorlixeFirmWare Window(Dir.Path);
+  TMessageLog Log;
+  Window.Btn_Click(Window.Btn_CreateBin);
+  EXPECT_TRUE(Log.Shown.empty());
+  EXPECT_EQ(std::filesystem::file_size(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank1.bin"), 2048u);
+  EXPECT_EQ(std::filesystem::file_size(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank2.bin"), 1136u);
+}
+
+TEST(MainWindow, StepFourThatCannotCompileSaysWhyAndWritesNothing)
+{
+  TTempFolder Dir;
+  Dir.Write("Vorlix.xml", Settings_Naming_Plant);
+  std::filesystem::create_directories(Dir.Path / "PROJECTS" / "Plant" / "bin");
+  Dir.Write("PROJECTS/Plant/PROFINET_Master_Network.xml", "<PROFINET_Master_Network><Network>");
+  TFVorlixeFirmWare Window(Dir.Path);
+  TMessageLog Log;
+  Window.Btn_Click(Window.Btn_CreateBin);
+  ASSERT_EQ(Log.Shown.size(), 1u);
+  EXPECT_EQ(Log.Shown[0].Text_Index, 2680);
+  EXPECT_EQ(Log.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_NE(Log.Shown[0].Detail.find("PROFINET_Master_Network.xml"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank1.bin"));
+  EXPECT_FALSE(std::filesystem::exists(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank2.bin"));
+}
