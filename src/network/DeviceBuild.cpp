@@ -29,6 +29,12 @@ TPROFINET_Slot& Slot_For(TSlot_List& Slots, TNumber_Index& Index, int32_t Number
   return *Slots.back();
 }
 
+TPROFINET_Module* Module_At(const std::vector<std::unique_ptr<TPROFINET_Module>>& Modules, int32_t index)
+{
+  if (index < 0 || static_cast<size_t>(index) >= Modules.size()) return nullptr;
+  return Modules[static_cast<size_t>(index)].get();
+}
+
 const TTimingProperties* Timing_Of(const TDeviceAccessPointItem& AccessPoint)
 {
   const TSystemDefinedSubmoduleList* System = AccessPoint.SystemDefinedSubmoduleList.get();
@@ -191,8 +197,8 @@ void TPROFINET_Device::Import_Module(const TModulesItemRef& ModulesItemRef)
 
 void TPROFINET_Device::Import_Module_FixedinSlot(int32_t index, std::string_view Slots)
 {
-  if (index < 0 || static_cast<size_t>(index) >= ModulesList.size()) return;
-  TPROFINET_Module* Module = ModulesList[static_cast<size_t>(index)].get();
+  TPROFINET_Module* Module = Module_At(ModulesList, index);
+  if (!Module) return;
   TNumber_Index Index(SlotList, Number_Of);
   for (const int32_t Number : Slot_List_Numbers(Slots)) {
     bool Created = false;
@@ -205,8 +211,8 @@ void TPROFINET_Device::Import_Module_FixedinSlot(int32_t index, std::string_view
 
 void TPROFINET_Device::Import_Module_AllowinSlot(int32_t index, std::string_view Slots)
 {
-  if (index < 0 || static_cast<size_t>(index) >= ModulesList.size()) return;
-  TPROFINET_Module* Module = ModulesList[static_cast<size_t>(index)].get();
+  TPROFINET_Module* Module = Module_At(ModulesList, index);
+  if (!Module) return;
   TNumber_Index Index(SlotList, Number_Of);
   for (const int32_t Number : Slot_List_Numbers(Slots)) {
     bool Created = false;
@@ -218,8 +224,8 @@ void TPROFINET_Device::Import_Module_AllowinSlot(int32_t index, std::string_view
 
 void TPROFINET_Device::Import_Module_UsedinSlot(int32_t index, std::string_view Slots)
 {
-  if (index < 0 || static_cast<size_t>(index) >= ModulesList.size()) return;
-  TPROFINET_Module* Module = ModulesList[static_cast<size_t>(index)].get();
+  TPROFINET_Module* Module = Module_At(ModulesList, index);
+  if (!Module) return;
   const TNumber_Index Index(SlotList, Number_Of);
   for (const int32_t Number : Slot_List_Numbers(Slots)) {
     if (const auto Found = Index.Find(Number)) SlotList[*Found]->Select_Module(Module);
