@@ -91,12 +91,12 @@ void TPROFINET_Device::ReadInfoFromGSDML(std::string_view Decimal_Separator)
     Reduction_Ratio_Text = Timing->ReductionRatio;
   }
   if (Process.SubmoduleList) {
-    for (const TSubmoduleListEntry& Entry : Process.SubmoduleList->SubmoduleList) {
+    for (const auto& Entry : Process.SubmoduleList->SubmoduleList) {
       auto Submodule = std::make_unique<TPROFINET_Submodule>();
-      if (Entry.Is_Port()) {
-        Submodule->Read_PortSubmoduleItem(*GSDML, *Entry.PortSubmoduleItem, 0);
+      if (Entry->Is_Port()) {
+        Submodule->Read_PortSubmoduleItem(*GSDML, *Entry->PortSubmoduleItem, 0);
       } else {
-        Submodule->Read_SubmoduleItem(*GSDML, *Entry.SubmoduleItem);
+        Submodule->Read_SubmoduleItem(*GSDML, *Entry->SubmoduleItem);
       }
       SubmoduleList.push_back(std::move(Submodule));
     }
