@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/DeviceCommand.h"
 #include "cli/GsdmlCommand.h"
 #include "shell/ShellState.h"
 
@@ -13,6 +14,7 @@ namespace {
 const TCliCommand Command_Table[] = {
     {"--version", "print the configurator's version", nullptr},
     {"gsdml", "FILE [--json]: decode a GSDML file and summarise it", Run_Gsdml_Command},
+    {"device", "GSDML_FILE --dap NAME [--category CAT] [--json]: the device the editor builds", Run_Device_Command},
 };
 
 void Print_Usage(std::ostream& Out)
