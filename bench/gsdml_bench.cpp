@@ -1,9 +1,12 @@
 // Cost of decoding a GSDML file against the cost of parsing it alone: the catalog loader
 // decodes every file of the catalog folder at start, so decoding must add little to the
-// parse. One pair of benchmarks per file of the shared set.
+// parse. One pair of benchmarks per file of the shared set; each times only the parse (with
+// the release of the parsed document) or only Decode_GSDML, not the release of the tree.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <pugixml.hpp>
@@ -12,11 +15,17 @@
 
 namespace {
 
+using TClock = std::chrono::steady_clock;
+
 void Parse_Only(benchmark::State& State, const std::filesystem::path& File)
 {
   for (auto _ : State) {
-    pugi::xml_document Document;
-    benchmark::DoNotOptimize(Document.load_file(File.c_str()));
+    const TClock::time_point Start = TClock::now();
+    {
+      pugi::xml_document Document;
+      benchmark::DoNotOptimize(Document.load_file(File.c_str()));
+    }
+    State.SetIterationTime(std::chrono::duration<double>(TClock::now() - Start).count());
   }
   State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(std::filesystem::file_size(File)));
 }
@@ -24,8 +33,11 @@ void Parse_Only(benchmark::State& State, const std::filesystem::path& File)
 void Decode(benchmark::State& State, const std::filesystem::path& File)
 {
   for (auto _ : State) {
-    TGSDML GSDML;
-    if (!GSDML.Decode_GSDML(File)) State.SkipWithError("decode gave false");
+    auto GSDML = std::make_unique<TGSDML>();
+    const TClock::time_point Start = TClock::now();
+    const bool Decoded = GSDML->Decode_GSDML(File);
+    State.SetIterationTime(std::chrono::duration<double>(TClock::now() - Start).count());
+    if (!Decoded) State.SkipWithError("decode gave false");
   }
   State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(std::filesystem::file_size(File)));
 }
@@ -37,8 +49,12 @@ const bool Registered = [] {
   for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error)) {
     if (Entry.path().extension() != ".xml") continue;
     const std::string Name = Entry.path().filename().string();
-    benchmark::RegisterBenchmark(("Parse/" + Name).c_str(), Parse_Only, Entry.path())->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Decode/" + Name).c_str(), Decode, Entry.path())->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Parse/" + Name).c_str(), Parse_Only, Entry.path())
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Decode/" + Name).c_str(), Decode, Entry.path())
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();

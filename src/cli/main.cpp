@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/CompileCommand.h"
 #include "cli/DumpCommand.h"
+#include "cli/DeviceCommand.h"
 #include "cli/GsdmlCommand.h"
 #include "shell/ShellState.h"
 
@@ -17,6 +18,7 @@ const TCliCommand Command_Table[] = {
     {"gsdml", "FILE [--json]: decode a GSDML file and summarise it", Run_Gsdml_Command},
     {"compile", "CONFIG_DIR: compile the configuration into its bin/bank1.bin and bin/bank2.bin", Run_Compile_Command},
     {"dump", "FILE [--bank 1|2]: decode a bank image and check its checksum or addresses", Run_Dump_Command},
+    {"device", "GSDML_FILE --dap NAME [--category CAT] [--json]: the device the editor builds", Run_Device_Command},
 };
 
 void Print_Usage(std::ostream& Out)

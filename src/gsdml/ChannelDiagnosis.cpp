@@ -2,23 +2,32 @@
 
 bool TExtChannelAddValue::Read_ExtChannelAddValue(TXmlNode Node)
 {
-  Read_Attribute(Node, "Id", Id);
-  Read_Attribute(Node, "DataType", DataType);
+  static const TAttributeTable<TExtChannelAddValue> Attributes = {
+      {"Id", &TExtChannelAddValue::Id},
+      {"DataType", &TExtChannelAddValue::DataType},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TExtChannelDiagItem::Read_ExtChannelDiagItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "ErrorType", ErrorType);
-  Read_Attribute(Node, "MaintenanceAlarmState", MaintenanceAlarmState);
+  static const TAttributeTable<TExtChannelDiagItem> Attributes = {
+      {"ErrorType", &TExtChannelDiagItem::ErrorType},
+      {"MaintenanceAlarmState", &TExtChannelDiagItem::MaintenanceAlarmState},
+  };
+  Attributes.Read(Node, *this);
   return Read_Name_And_Help(Node, Name, Help) && Read_Contained_Items<&TExtChannelAddValue::Read_ExtChannelAddValue>(
                                                      Node, "ExtChannelAddValue", "DataItem", ExtChannelAddValueList);
 }
 
 bool TChannelDiagItem::Read_ChannelDiagItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "ErrorType", ErrorType);
-  Read_Attribute(Node, "MaintenanceAlarmState", MaintenanceAlarmState);
+  static const TAttributeTable<TChannelDiagItem> Attributes = {
+      {"ErrorType", &TChannelDiagItem::ErrorType},
+      {"MaintenanceAlarmState", &TChannelDiagItem::MaintenanceAlarmState},
+  };
+  Attributes.Read(Node, *this);
   return Read_Name_And_Help(Node, Name, Help) &&
          Read_Contained_Items<&TExtChannelDiagItem::Read_ExtChannelDiagItem>(Node, "ExtChannelDiagList",
                                                                              "ExtChannelDiagItem", ExtChannelDiagList);
@@ -53,9 +62,12 @@ bool TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem(TXmlNode Node)
 
 bool TProfileChannelDiagItem::Read_ProfileChannelDiagItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "API", API);
-  Read_Attribute(Node, "ErrorType", ErrorType);
-  Read_Attribute(Node, "MaintenanceAlarmState", MaintenanceAlarmState);
+  static const TAttributeTable<TProfileChannelDiagItem> Attributes = {
+      {"API", &TProfileChannelDiagItem::API},
+      {"ErrorType", &TProfileChannelDiagItem::ErrorType},
+      {"MaintenanceAlarmState", &TProfileChannelDiagItem::MaintenanceAlarmState},
+  };
+  Attributes.Read(Node, *this);
   return Read_Name_And_Help(Node, Name, Help) &&
          Read_Contained_Items<&TExtChannelDiagItem::Read_ExtChannelDiagItem>(Node, "ExtChannelDiagList",
                                                                              "ExtChannelDiagItem", ExtChannelDiagList);

@@ -23,8 +23,11 @@ bool Read_Ext_Entries(TXmlNode Node, std::vector<TExtChannelProcessAlarmEntry>& 
 
 bool TProcessAlarmReasonAddValue::Read_ProcessAlarmReasonAddValue(TXmlNode Node)
 {
-  Read_Attribute(Node, "Id", Id);
-  Read_Attribute(Node, "DataType", DataType);
+  static const TAttributeTable<TProcessAlarmReasonAddValue> Attributes = {
+      {"Id", &TProcessAlarmReasonAddValue::Id},
+      {"DataType", &TProcessAlarmReasonAddValue::DataType},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -67,8 +70,11 @@ TProfileChannelProcessAlarmItem::~TProfileChannelProcessAlarmItem() = default;
 
 bool TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "API", API);
-  Read_Attribute(Node, "Reason", Reason);
+  static const TAttributeTable<TProfileChannelProcessAlarmItem> Attributes = {
+      {"API", &TProfileChannelProcessAlarmItem::API},
+      {"Reason", &TProfileChannelProcessAlarmItem::Reason},
+  };
+  Attributes.Read(Node, *this);
   return Read_Name_And_Help(Node, Name, Help) && Read_Ext_Entries(Node, ExtChannelProcessAlarmList);
 }
 

@@ -2,14 +2,17 @@
 
 bool TValueItemReference::Read_ValueItemReference(TXmlNode Node)
 {
-  Read_Attribute(Node, "ValueItemTarget", ValueItemTarget);
-  Read_Attribute(Node, "ByteOffset", ByteOffset);
-  Read_Attribute(Node, "BitOffset", BitOffset);
-  Read_Attribute(Node, "BitLength", BitLength);
-  Read_Attribute(Node, "TextId", TextId);
-  Read_Attribute(Node, "Length", Length);
-  Read_Attribute(Node, "DataType", DataType);
-  Read_Attribute(Node, "DefaultValue", DefaultValue);
+  static const TAttributeTable<TValueItemReference> Attributes = {
+      {"ValueItemTarget", &TValueItemReference::ValueItemTarget},
+      {"ByteOffset", &TValueItemReference::ByteOffset},
+      {"BitOffset", &TValueItemReference::BitOffset},
+      {"BitLength", &TValueItemReference::BitLength},
+      {"TextId", &TValueItemReference::TextId},
+      {"Length", &TValueItemReference::Length},
+      {"DataType", &TValueItemReference::DataType},
+      {"DefaultValue", &TValueItemReference::DefaultValue},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 

@@ -1,0 +1,208 @@
+// vorlix-cli device GSDML_FILE --dap NAME [--category CAT] [--json]
+// Shows what the network editor would offer for one access point of a device description:
+// the timing choices, every slot with its candidate modules and working subslots, and every
+// module with its template subslots, down to the parameters of each record.
+#include "cli/DeviceCommand.h"
+
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "gsdml/GSDML.h"
+#include "gsdml/GsdmlLoadError.h"
+#include "network/ProfinetDevice.h"
+
+namespace {
+
+using nlohmann::json;
+
+const char* const Usage = "Usage: vorlix-cli device GSDML_FILE --dap NAME [--category CAT] [--json]\n";
+
+struct TDevice_Options {
+  std::string File;
+  std::string Dap;
+  std::string Category;
+  bool Json = false;
+  bool Has_Dap = false;
+};
+
+bool Parse_Options(const TCliArgs& Args, TDevice_Options& Options)
+{
+  for (size_t I = 0; I < Args.size(); ++I) {
+    const std::string& Arg = Args[I];
+    if (Arg == "--json") {
+      Options.Json = true;
+    } else if ((Arg == "--dap" || Arg == "--category") && I + 1 < Args.size()) {
+      (Arg == "--dap" ? Options.Dap : Options.Category) = Args[++I];
+      Options.Has_Dap = Options.Has_Dap || Arg == "--dap";
+    } else if (Arg.starts_with("--") || !Options.File.empty()) {
+      return false;
+    } else {
+      Options.File = Arg;
+    }
+  }
+  return !Options.File.empty() && Options.Has_Dap;
+}
+
+json Ids_Of(const auto& References)
+{
+  json Ids = json::array();
+  for (const auto* Object : References) Ids.push_back(Object->ID);
+  return Ids;
+}
+
+json Record_Json(const TParametersGroup& Group)
+{
+  json Params = json::array();
+  for (const TParam& Param : Group.Parameters_List) {
+    json Discrete = json::array();
+    for (const TDiscreteItem& Item : Param.DiscreteList) Discrete.push_back({Item.Value, Item.Text});
+    Params.push_back({{"name", Param.Name},
+                      {"type", Param.DataType},
+                      {"byte_offset", Param.ByteOffset},
+                      {"bit_offset", Param.BitOffset},
+                      {"bit_length", Param.BitLength},
+                      {"length", Param.Length},
+                      {"default", Param.DefaultValue},
+                      {"allowed", Param.AllowedValues},
+                      {"discrete", Discrete}});
+  }
+  return {{"name", Group.GroupName},
+          {"index", Group.Ind},
+          {"length", Group.Length},
+          {"const", Group.DataConst},
+          {"const_offset", Group.DataByteOffset},
+          {"params", Params}};
+}
+
+json Subslot_Json(const TPROFINET_Subslot& Subslot)
+{
+  json Records = json::array();
+  for (const TParametersGroup& Group : Subslot.ParametersList) Records.push_back(Record_Json(Group));
+  return {{"subslot", Subslot.SubslotNum},
+          {"name", Subslot.SubSlotName},
+          {"fixed", Subslot.Fixed},
+          {"selected_submodule", Subslot.Selected_SubModule ? json(Subslot.Selected_SubModule->ID) : json(nullptr)},
+          {"candidates", Ids_Of(Subslot.SubmodulesList)},
+          {"submodule_names", Subslot.SubModNameList},
+          {"records", Records}};
+}
+
+json Subslots_Json(const std::vector<TPROFINET_Subslot>& Subslots)
+{
+  json List = json::array();
+  for (const TPROFINET_Subslot& Subslot : Subslots) List.push_back(Subslot_Json(Subslot));
+  return List;
+}
+
+json Device_Json(const TPROFINET_Device& Device)
+{
+  json Slots = json::array();
+  for (const auto& Slot : Device.SlotList) {
+    Slots.push_back({{"slot", Slot->SlotNum},
+                     {"fixed", Slot->Fixed},
+                     {"selected_module", Slot->Selected_Module ? json(Slot->Selected_Module->ID) : json(nullptr)},
+                     {"candidates", Ids_Of(Slot->ModulesList)},
+                     {"module_names", Slot->ModNameList},
+                     {"subslots", Subslots_Json(Slot->SubSlotList)}});
+  }
+  json Modules = json::array();
+  for (const auto& Module : Device.ModulesList) {
+    Modules.push_back({{"id", Module->ID},
+                       {"name", Module->Name},
+                       {"info", Module->Info},
+                       {"ident", Module->ModuleIdentNumber},
+                       {"template_subslots", Subslots_Json(Module->SubslotsList)}});
+  }
+  return {{"name_of_station", Device.NameOfStation},
+          {"fixed_in_slots", Device.FixedInSlots},
+          {"min_device_interval", Device.MinDevInterval},
+          {"send_clocks", Device.Values_SendClock},
+          {"reduction_ratios", Device.Values_ReductionRadio},
+          {"update_times", Device.UpdateTimeVal},
+          {"slots", Slots},
+          {"modules", Modules}};
+}
+
+std::string Joined(const std::vector<std::string>& Texts)
+{
+  std::string Text;
+  for (const std::string& Item : Texts) Text += (Text.empty() ? "" : ", ") + Item;
+  return Text;
+}
+
+void Print_Subslots(std::ostream& Out, const std::vector<TPROFINET_Subslot>& Subslots, const std::string& Indent)
+{
+  for (const TPROFINET_Subslot& Subslot : Subslots) {
+    Out << Indent << "subslot " << Subslot.SubslotNum << " \"" << Subslot.SubSlotName << "\""
+        << (Subslot.Fixed ? " fixed" : "") << ": "
+        << (Subslot.Selected_SubModule ? Subslot.Selected_SubModule->ID : std::string("(empty)"));
+    if (!Subslot.SubModNameList.empty()) Out << " [" << Joined(Subslot.SubModNameList) << "]";
+    Out << "\n";
+    for (const TParametersGroup& Group : Subslot.ParametersList) {
+      Out << Indent << "  record " << Group.Ind << " \"" << Group.GroupName << "\" length " << Group.Length << ", "
+          << Group.Parameters_List.size() << " parameters\n";
+    }
+  }
+}
+
+void Print_Device(std::ostream& Out, const TPROFINET_Device& Device)
+{
+  Out << "name of station: " << Device.NameOfStation << "\n";
+  Out << "access point slot: " << Device.FixedInSlots << "\n";
+  Out << "min device interval: " << Device.MinDevInterval << "\n";
+  Out << "update times [ms]: " << Joined(Device.UpdateTimeVal) << "\n";
+  for (const auto& Slot : Device.SlotList) {
+    Out << "slot " << Slot->SlotNum << (Slot->Fixed ? " fixed" : "") << ": "
+        << (Slot->Selected_Module ? Slot->Selected_Module->ID : std::string("(empty)"));
+    if (!Slot->ModNameList.empty()) Out << " [" << Joined(Slot->ModNameList) << "]";
+    Out << "\n";
+    Print_Subslots(Out, Slot->SubSlotList, "  ");
+  }
+  for (const auto& Module : Device.ModulesList) {
+    Out << "module " << Module->ID << " \"" << Module->Name << "\" ident " << Module->ModuleIdentNumber << "\n";
+    Print_Subslots(Out, Module->SubslotsList, "  ");
+  }
+}
+
+} // namespace
+
+int Run_Device_Command(const TCliArgs& Args)
+{
+  TDevice_Options Options;
+  if (!Parse_Options(Args, Options)) {
+    std::cerr << Usage;
+    return Exit_Usage;
+  }
+  auto Document = std::make_unique<TGSDML>();
+  try {
+    if (!Document->Decode_GSDML(Options.File)) {
+      std::cerr << "vorlix-cli device: " << Options.File << " is not a readable GSDML file";
+      if (!Document->Failure_Reason().empty()) std::cerr << ": " << Document->Failure_Reason();
+      std::cerr << "\n";
+      return Exit_Failed;
+    }
+  } catch (const EGSDML_Load_Error& Error) {
+    std::cerr << "vorlix-cli device: " << Error.what() << "\n";
+    return Exit_Failed;
+  }
+  const TDeviceAccessPointList* AccessPoints = Document->ProfileBody->ApplicationProcess->DeviceAccessPointList.get();
+  if (!AccessPoints || !AccessPoints->Get_DeviceAccessPointItem(Options.Dap, Options.Category, *Document)) {
+    std::cerr << "vorlix-cli device: no access point named \"" << Options.Dap << "\"";
+    if (!Options.Category.empty()) std::cerr << " in category \"" << Options.Category << "\"";
+    std::cerr << " in " << Options.File << "\n";
+    return Exit_Failed;
+  }
+  TPROFINET_Device Device;
+  Device.DeviceName = Options.Dap;
+  Device.DeviceCategoryRef = Options.Category;
+  Device.SetGSDML(std::move(Document));
+  Device.ReadInfoFromGSDML(".");
+  if (Options.Json) {
+    std::cout << Device_Json(Device).dump(2) << "\n";
+  } else {
+    Print_Device(std::cout, Device);
+  }
+  return Exit_Ok;
+}

@@ -1,0 +1,233 @@
+// Building a configured device from its device description: the application-wide
+// submodules, the modules, the access point slot with its fixed and default submodules, the
+// physical slots, the module placement rules and the selectable update times.
+#include "gsdml/GSDML.h"
+#include "network/NumberIndex.h"
+#include "network/ProfinetDevice.h"
+#include "network/SlotLists.h"
+#include "text/TextRoutines.h"
+
+namespace {
+
+constexpr int32_t Default_Access_Point_Slot = 0;
+
+int32_t Number_Of(const std::unique_ptr<TPROFINET_Slot>& Slot)
+{
+  return Slot->SlotNum;
+}
+
+// The slot with this number; a new, empty one appended when there is none.
+TPROFINET_Slot& Slot_For(TSlot_List& Slots, TNumber_Index& Index, int32_t Number, bool& Created)
+{
+  Created = false;
+  if (const auto Found = Index.Find(Number)) return *Slots[*Found];
+  auto Slot = std::make_unique<TPROFINET_Slot>();
+  Slot->SlotNum = Number;
+  Slots.push_back(std::move(Slot));
+  Index.Add(Number, Slots.size() - 1);
+  Created = true;
+  return *Slots.back();
+}
+
+TPROFINET_Module* Module_At(const std::vector<std::unique_ptr<TPROFINET_Module>>& Modules, int32_t index)
+{
+  if (index < 0 || static_cast<size_t>(index) >= Modules.size()) return nullptr;
+  return Modules[static_cast<size_t>(index)].get();
+}
+
+const TTimingProperties* Timing_Of(const TDeviceAccessPointItem& AccessPoint)
+{
+  const TSystemDefinedSubmoduleList* System = AccessPoint.SystemDefinedSubmoduleList.get();
+  if (!System || !System->InterfaceSubmoduleItem) return nullptr;
+  const TApplicationRelationsIntSubItem* Relations =
+      System->InterfaceSubmoduleItem->ApplicationRelationsIntSubItem.get();
+  return Relations ? Relations->TimingProperties.get() : nullptr;
+}
+
+// A list text that yields no number at all leaves the default in place.
+void Take_Values(TGSDML& GSDML, const std::string& Text, std::vector<int32_t>& Values)
+{
+  if (Text.empty()) return;
+  GSDML.GetValuesFromValueList(Text);
+  if (!GSDML.ArrValueList.empty()) Values = GSDML.ArrValueList;
+}
+
+} // namespace
+
+void TPROFINET_Device::SetGSDML(std::unique_ptr<TGSDML> Document)
+{
+  GSDML = std::move(Document);
+  if (!GSDML || !GSDML->ProfileBody->ApplicationProcess->DeviceAccessPointList) return;
+  // The last access point of that name wins; the category plays no part here.
+  for (const auto& AccessPoint : GSDML->ProfileBody->ApplicationProcess->DeviceAccessPointList->DevAccPointItemList) {
+    if (AccessPoint->ModuleInfo && GSDML->GetString_ExternalTextList(AccessPoint->ModuleInfo->Name) == DeviceName) {
+      NameOfStation = AccessPoint->ImplementationType;
+    }
+  }
+}
+
+void TPROFINET_Device::ReadInfoFromGSDML(std::string_view Decimal_Separator)
+{
+  // A second build starts from scratch instead of appending to the first.
+  SlotList.clear();
+  ModulesList.clear();
+  SubmoduleList.clear();
+  AccessPointModule.reset();
+  UpdateTimeVal.clear();
+  Values_SendClock = {Default_Send_Clock};
+  Values_ReductionRadio = {Default_Reduction_Ratio};
+  if (!GSDML) return;
+  const TApplicationProcess& Process = *GSDML->ProfileBody->ApplicationProcess;
+  const TDeviceAccessPointItem* AccessPoint =
+      Process.DeviceAccessPointList
+          ? Process.DeviceAccessPointList->Get_DeviceAccessPointItem(DeviceName, DeviceCategoryRef, *GSDML)
+          : nullptr;
+  if (!AccessPoint) return;
+
+  std::string Send_Clock_Text;
+  std::string Reduction_Ratio_Text;
+  if (const TTimingProperties* Timing = Timing_Of(*AccessPoint)) {
+    Send_Clock_Text = Timing->SendClock;
+    Reduction_Ratio_Text = Timing->ReductionRatio;
+  }
+  if (Process.SubmoduleList) {
+    for (const auto& Entry : Process.SubmoduleList->SubmoduleList) {
+      auto Submodule = std::make_unique<TPROFINET_Submodule>();
+      if (Entry->Is_Port()) {
+        Submodule->Read_PortSubmoduleItem(*GSDML, *Entry->PortSubmoduleItem, 0);
+      } else {
+        Submodule->Read_SubmoduleItem(*GSDML, *Entry->SubmoduleItem);
+      }
+      SubmoduleList.push_back(std::move(Submodule));
+    }
+  }
+  if (Process.ModuleList) {
+    for (const auto& Item : Process.ModuleList->ModuleItemList) {
+      auto Module = std::make_unique<TPROFINET_Module>();
+      Module->Read_ModuleItem(*GSDML, *Item, *AccessPoint, SubmoduleList);
+      ModulesList.push_back(std::move(Module));
+    }
+  }
+  MinDevInterval = AccessPoint->MinDeviceInterval;
+  FixedInSlots = Text_To_Int_Def(AccessPoint->FixedInSlots, Default_Access_Point_Slot);
+  Build_Access_Point(*AccessPoint);
+  Create_Slots(AccessPoint->PhysicalSlots);
+  if (AccessPoint->UseableModules) {
+    for (const auto& Ref : AccessPoint->UseableModules->ModuleItemRefList) Import_Module(*Ref);
+  }
+  Take_Values(*GSDML, Send_Clock_Text, Values_SendClock);
+  Take_Values(*GSDML, Reduction_Ratio_Text, Values_ReductionRadio);
+  Fill_Update_Times(Decimal_Separator);
+}
+
+void TPROFINET_Device::Build_Access_Point(const TDeviceAccessPointItem& AccessPoint)
+{
+  AccessPointModule = std::make_unique<TPROFINET_Module>();
+  TPROFINET_Module& Module = *AccessPointModule;
+  Module.ID = AccessPoint.ID;
+  if (AccessPoint.ModuleInfo) {
+    Module.Name = GSDML->GetString_ExternalTextList(AccessPoint.ModuleInfo->Name);
+    Module.Info = GSDML->GetString_ExternalTextList(AccessPoint.ModuleInfo->InfoText);
+  }
+  // Interface and port submodules take the API of the access point's last virtual one.
+  const uint32_t Api = Module.Add_Virtual_Subslots(*GSDML, AccessPoint.VirtualSubmoduleList.get(), AccessPoint);
+  if (const TSystemDefinedSubmoduleList* System = AccessPoint.SystemDefinedSubmoduleList.get()) {
+    if (System->InterfaceSubmoduleItem) {
+      const TInterfaceSubmoduleItem& Interface = *System->InterfaceSubmoduleItem;
+      auto Submodule = std::make_unique<TPROFINET_Submodule>();
+      Submodule->Read_InterfaceSubmoduleItem(*GSDML, Interface, Api);
+      Module.Add_Fixed_Subslot(Interface.SubslotNumber,
+                               GSDML->GetString_ExternalTextList(AccessPoint.Get_SubslotName(Interface.SubslotNumber)),
+                               std::move(Submodule));
+    }
+    for (const auto& Port : System->PortSubmoduleItemList) {
+      auto Submodule = std::make_unique<TPROFINET_Submodule>();
+      Submodule->Read_PortSubmoduleItem(*GSDML, *Port, Api);
+      Module.Add_Fixed_Subslot(Port->SubslotNumber,
+                               GSDML->GetString_ExternalTextList(AccessPoint.Get_SubslotName(Port->SubslotNumber)),
+                               std::move(Submodule));
+    }
+  }
+  Module.Create_Subslots(AccessPoint.PhysicalSubslots, AccessPoint.SubslotList.get(), *GSDML);
+  if (AccessPoint.UseableSubmodules) {
+    for (const auto& Ref : AccessPoint.UseableSubmodules->SubmoduleItemRefList) {
+      Module.Import_Submodule(*Ref, SubmoduleList, *GSDML, AccessPoint.SubslotList.get());
+    }
+  }
+
+  auto Slot = std::make_unique<TPROFINET_Slot>();
+  Slot->Fixed = true;
+  Slot->SlotNum = FixedInSlots;
+  Slot->ModulesList = {&Module};
+  Slot->Select_Module(&Module);
+  SlotList.push_back(std::move(Slot));
+}
+
+void TPROFINET_Device::Fill_Update_Times(std::string_view Decimal_Separator)
+{
+  for (const int32_t Send_Clock : Values_SendClock) {
+    for (const int32_t Ratio : Values_ReductionRadio) {
+      UpdateTimeVal.push_back(
+          Time_Text(static_cast<long double>(Send_Clock) * Time_Base_Ms * Ratio, Decimal_Separator));
+    }
+  }
+}
+
+void TPROFINET_Device::Create_Slots(std::string_view PhysicalSlots)
+{
+  TNumber_Index Index(SlotList, Number_Of);
+  bool Created = false;
+  for (const int32_t Number : Slot_List_Numbers(PhysicalSlots)) Slot_For(SlotList, Index, Number, Created);
+}
+
+void TPROFINET_Device::Import_Module(const TModulesItemRef& ModulesItemRef)
+{
+  int32_t Found = -1;
+  for (size_t I = 0; I < ModulesList.size() && Found < 0; ++I) {
+    if (ModulesList[I]->ID == ModulesItemRef.ModuleItemTarget) Found = static_cast<int32_t>(I);
+  }
+  if (Found < 0) return;
+  if (!ModulesItemRef.FixedInSlots.empty()) {
+    Import_Module_FixedinSlot(Found, ModulesItemRef.FixedInSlots);
+  } else if (!ModulesItemRef.AllowedInSlots.empty()) {
+    Import_Module_AllowinSlot(Found, ModulesItemRef.AllowedInSlots);
+    if (!ModulesItemRef.UsedInSlots.empty()) Import_Module_UsedinSlot(Found, ModulesItemRef.UsedInSlots);
+  }
+}
+
+void TPROFINET_Device::Import_Module_FixedinSlot(int32_t index, std::string_view Slots)
+{
+  TPROFINET_Module* Module = Module_At(ModulesList, index);
+  if (!Module) return;
+  TNumber_Index Index(SlotList, Number_Of);
+  for (const int32_t Number : Slot_List_Numbers(Slots)) {
+    bool Created = false;
+    TPROFINET_Slot& Slot = Slot_For(SlotList, Index, Number, Created);
+    Slot.ModulesList = {Module};
+    Slot.Select_Module(Module);
+    if (Created) Slot.ModNameList = {Module->Name};
+  }
+}
+
+void TPROFINET_Device::Import_Module_AllowinSlot(int32_t index, std::string_view Slots)
+{
+  TPROFINET_Module* Module = Module_At(ModulesList, index);
+  if (!Module) return;
+  TNumber_Index Index(SlotList, Number_Of);
+  for (const int32_t Number : Slot_List_Numbers(Slots)) {
+    bool Created = false;
+    TPROFINET_Slot& Slot = Slot_For(SlotList, Index, Number, Created);
+    Slot.ModulesList.push_back(Module);
+    Slot.ModNameList.push_back(Module->Name);
+  }
+}
+
+void TPROFINET_Device::Import_Module_UsedinSlot(int32_t index, std::string_view Slots)
+{
+  TPROFINET_Module* Module = Module_At(ModulesList, index);
+  if (!Module) return;
+  const TNumber_Index Index(SlotList, Number_Of);
+  for (const int32_t Number : Slot_List_Numbers(Slots)) {
+    if (const auto Found = Index.Find(Number)) SlotList[*Found]->Select_Module(Module);
+  }
+}

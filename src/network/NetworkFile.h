@@ -1,0 +1,56 @@
+// The network file of a configuration, "PROFINET_Master_Network.xml": for every configured
+// device the GSDML copy it was built from, its access point, station settings and timing,
+// and per slot and subslot the chosen module and submodule with the user's mapping
+// settings, mnemonics and parameter values. The image compiler reads the same file; the
+// attributes the loader does not read back are there for it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "network/ProfinetDevice.h"
+
+inline const std::string Network_File_Name = "PROFINET_Master_Network.xml";
+// The configuration's private copies of the device descriptions, beside the network file.
+inline const std::string Network_Gsdml_Folder = "GSDML";
+// Where an unreadable network file is kept before a save replaces it.
+inline const std::string Unreadable_Network_File_Name = "PROFINET_Master_Network.xml.unreadable";
+
+using TDevice_List = std::vector<std::unique_ptr<TPROFINET_Device>>;
+
+// Writes the whole list to the network file in Project_Folder, replacing it. False when the
+// file could not be written (the old file then stays as it was).
+bool Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
+                                   const std::filesystem::path& Project_Folder);
+
+// A device of the file that could not be built: its GSDML copy is missing, does not decode,
+// or is named with a folder part.
+struct TLeft_Out_Device {
+  std::string NameOfStation;
+  std::string DeviceName;
+  std::string GSDML_FileName;
+};
+
+struct TNetwork_Load_Result {
+  // Empty when the file was read (or does not exist); otherwise why it cannot be, naming the
+  // element, and nothing was loaded.
+  std::string Error;
+  // Devices of the file left out of the list; a save would drop them.
+  std::vector<TLeft_Out_Device> Left_Out;
+
+  bool Ok() const { return Error.empty(); }
+};
+
+// Appends one device per usable device element of the network file in Project_Folder,
+// building each from its GSDML copy and restoring the stored choices wherever the counts
+// still match. Update-time texts use the given decimal separator.
+TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& Project_Folder,
+                                                   TDevice_List& List_PROFINET_Device,
+                                                   std::string_view Decimal_Separator = ".");
+
+// Keeps a copy of the network file beside it as Unreadable_Network_File_Name, so a save
+// after a failed load does not lose what the user had. False when it could not be copied.
+bool Keep_Unreadable_Network_File(const std::filesystem::path& Project_Folder);

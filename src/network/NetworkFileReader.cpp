@@ -1,0 +1,225 @@
+// Reading the network file back. Everything derivable is rebuilt from the configuration's
+// GSDML copy; the stored choices are matched to the rebuilt device by position and by
+// count at every level, so a changed description never lands values on the wrong field.
+// A file the loader cannot trust (not well-formed, no "Network", a timing or mapping number
+// that is missing or not whole) loads nothing, so a later save cannot overwrite it unnoticed.
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+
+#include "gsdml/GSDML.h"
+#include "gsdml/GsdmlLoadError.h"
+#include "network/NetworkFile.h"
+#include "shell/AtomicWrite.h"
+#include "text/TextRoutines.h"
+
+namespace {
+
+const char* const Device_Numbers[] = {"UpdateTime", "SendClock", "ReductionRadio", "AnswerTime"};
+const char* const Subslot_Numbers[] = {"StartAddIn", "QuantityIn", "StartAddOut", "QuantityOut"};
+
+std::vector<pugi::xml_node> Elements_Of(pugi::xml_node Parent)
+{
+  std::vector<pugi::xml_node> Elements;
+  for (pugi::xml_node Child : Parent.children()) {
+    if (Child.type() == pugi::node_element) Elements.push_back(Child);
+  }
+  return Elements;
+}
+
+// A whole number in any form the program's number reader accepts.
+bool Whole_Number(pugi::xml_node Element, const char* Name, int32_t& Value)
+{
+  const pugi::xml_attribute Attribute = Element.attribute(Name);
+  if (!Attribute) return false;
+  Value = Text_To_Int_Def(Attribute.value(), 0);
+  return Value == Text_To_Int_Def(Attribute.value(), 1);
+}
+
+int32_t Number(pugi::xml_node Element, const char* Name)
+{
+  int32_t Value = 0;
+  Whole_Number(Element, Name, Value);
+  return Value;
+}
+
+std::string Text(pugi::xml_node Element, const char* Name)
+{
+  return Element.attribute(Name).value();
+}
+
+std::string Number_Error(const std::string& Where, const char* Name)
+{
+  return Where + ": \"" + Name + "\" is missing or not a whole number";
+}
+
+// The first number the loader cannot trust, named with where it is; empty when all are fine.
+std::string Check_Numbers(pugi::xml_node Network)
+{
+  size_t Device_Position = 0;
+  for (pugi::xml_node Device : Elements_Of(Network)) {
+    const std::string Device_Where = "\"Device\" " + std::to_string(++Device_Position);
+    int32_t Value = 0;
+    for (const char* Name : Device_Numbers) {
+      if (!Whole_Number(Device, Name, Value)) return Number_Error(Device_Where, Name);
+    }
+    size_t Slot_Position = 0;
+    for (pugi::xml_node Slot : Elements_Of(Device.child("Slots"))) {
+      const std::string Slot_Where = "\"Slot\" " + std::to_string(++Slot_Position) + " of " + Device_Where;
+      size_t Subslot_Position = 0;
+      for (pugi::xml_node Subslot : Elements_Of(Slot.child("Subslots"))) {
+        const std::string Where = "\"Subslot\" " + std::to_string(++Subslot_Position) + " of " + Slot_Where;
+        for (const char* Name : Subslot_Numbers) {
+          if (!Whole_Number(Subslot, Name, Value)) return Number_Error(Where, Name);
+        }
+      }
+    }
+  }
+  return {};
+}
+
+// A file name that stays inside the configuration's GSDML folder.
+bool Plain_File_Name(const std::string& Name)
+{
+  return !Name.empty() && Name.find_first_of("/\\:") == std::string::npos && Name.find("..") == std::string::npos;
+}
+
+std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, const std::string& File_Name)
+{
+  if (!Plain_File_Name(File_Name)) return nullptr;
+  std::error_code Error;
+  if (!std::filesystem::is_regular_file(Gsdml_Folder / File_Name, Error)) return nullptr;
+  auto Document = std::make_unique<TGSDML>();
+  try {
+    if (!Document->Decode_GSDML((Gsdml_Folder / "").string(), File_Name)) return nullptr;
+  } catch (const EGSDML_Load_Error&) {
+    return nullptr;
+  }
+  return Document;
+}
+
+void Restore_Records(pugi::xml_node Subslot_Element, TPROFINET_Subslot& Subslot)
+{
+  const std::vector<pugi::xml_node> Groups = Elements_Of(Subslot_Element.child("Parameters"));
+  if (Groups.size() != Subslot.ParametersList.size()) return;
+  for (size_t R = 0; R < Groups.size(); ++R) {
+    std::vector<TParam>& Params = Subslot.ParametersList[R].Parameters_List;
+    const std::vector<pugi::xml_node> Param_Elements = Elements_Of(Groups[R]);
+    if (Param_Elements.size() != Params.size()) continue;
+    for (size_t P = 0; P < Params.size(); ++P) {
+      Params[P].Value = Text(Param_Elements[P], "Value");
+      Params[P].Mnemonic = Text(Param_Elements[P], "Mnemonic");
+    }
+  }
+}
+
+void Restore_Subslot(pugi::xml_node Element, TPROFINET_Subslot& Subslot)
+{
+  const std::string Submodule_ID = Text(Element, "Submodule_ID");
+  if (!Submodule_ID.empty()) {
+    for (TPROFINET_Submodule* Candidate : Subslot.SubmodulesList) {
+      if (Candidate->ID == Submodule_ID) {
+        Subslot.Select_SubModule(Candidate);
+        break;
+      }
+    }
+  }
+  if (!Subslot.Selected_SubModule) return;
+  Subslot.StartAddIn = Number(Element, "StartAddIn");
+  Subslot.QuantityIn = Number(Element, "QuantityIn");
+  Subslot.StartAddOut = Number(Element, "StartAddOut");
+  Subslot.QuantityOut = Number(Element, "QuantityOut");
+  Subslot.Status = Text(Element, "Status") == "Y";
+  Subslot.Word_Pos = Text(Element, "Word_Pos") == "Y";
+  Subslot.Mnemonic = Text(Element, "Mnemonic");
+  Restore_Records(Element, Subslot);
+}
+
+void Restore_Slot(pugi::xml_node Element, TPROFINET_Slot& Slot)
+{
+  const std::string Module_ID = Text(Element, "Module_ID");
+  if (Module_ID.empty()) {
+    Slot.Select_Module(nullptr);
+    return;
+  }
+  for (TPROFINET_Module* Candidate : Slot.ModulesList) {
+    if (Candidate->ID == Module_ID) {
+      Slot.Select_Module(Candidate);
+      break;
+    }
+  }
+  if (!Slot.Selected_Module) return;
+  const std::vector<pugi::xml_node> Subslots = Elements_Of(Element.child("Subslots"));
+  if (Subslots.size() != Slot.SubSlotList.size()) return;
+  for (size_t M = 0; M < Subslots.size(); ++M) Restore_Subslot(Subslots[M], Slot.SubSlotList[M]);
+}
+
+void Restore_Device(pugi::xml_node Element, TPROFINET_Device& Device)
+{
+  Device.NameOfStation = Text(Element, "NameOfStation");
+  Device.DeviceName = Text(Element, "DeviceName");
+  Device.IPAddress = Text(Element, "IPAddress");
+  Device.NewSessionSPI = Text(Element, "NewSessionSPI") == "1";
+  Device.UpdateTime = Number(Element, "UpdateTime");
+  Device.SendClock = Number(Element, "SendClock");
+  Device.ReductionRadio = Number(Element, "ReductionRadio");
+  Device.AnswerTime = Number(Element, "AnswerTime");
+  const pugi::xml_node Slots_Element = Element.child("Slots");
+  if (!Slots_Element) return;
+  const std::vector<pugi::xml_node> Slots = Elements_Of(Slots_Element);
+  if (Slots.size() != Device.SlotList.size()) return;
+  for (size_t K = 0; K < Slots.size(); ++K) Restore_Slot(Slots[K], *Device.SlotList[K]);
+}
+
+} // namespace
+
+TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& Project_Folder,
+                                                   TDevice_List& List_PROFINET_Device,
+                                                   std::string_view Decimal_Separator)
+{
+  TNetwork_Load_Result Result;
+  const std::filesystem::path File = Project_Folder / Network_File_Name;
+  std::error_code Error;
+  if (!std::filesystem::exists(File, Error)) return Result;
+
+  pugi::xml_document Document;
+  const pugi::xml_parse_result Parsed = Document.load_file(File.c_str());
+  if (!Parsed) {
+    Result.Error = Network_File_Name + " is not well-formed XML (" + Parsed.description() + " at offset " +
+                   std::to_string(Parsed.offset) + ")";
+    return Result;
+  }
+  const pugi::xml_node Network = Document.child("PROFINET_Master_Network").child("Network");
+  if (!Network) {
+    Result.Error = Network_File_Name + " has no \"Network\" element";
+    return Result;
+  }
+  Result.Error = Check_Numbers(Network);
+  if (!Result.Ok()) return Result;
+
+  const std::filesystem::path Gsdml_Folder = Project_Folder / Network_Gsdml_Folder;
+  for (pugi::xml_node Element : Elements_Of(Network)) {
+    const std::string File_Name = Text(Element, "GSDML_FileName");
+    std::unique_ptr<TGSDML> Document_Copy = Decode_Copy(Gsdml_Folder, File_Name);
+    if (!Document_Copy) {
+      Result.Left_Out.push_back({Text(Element, "NameOfStation"), Text(Element, "DeviceName"), File_Name});
+      continue;
+    }
+    auto Device = std::make_unique<TPROFINET_Device>();
+    Device->DeviceName = Text(Element, "DeviceName");
+    Device->DeviceCategoryRef = Text(Element, "DeviceCategoryRef");
+    Device->SetGSDML(std::move(Document_Copy));
+    Device->ReadInfoFromGSDML(Decimal_Separator);
+    Restore_Device(Element, *Device);
+    List_PROFINET_Device.push_back(std::move(Device));
+  }
+  return Result;
+}
+
+bool Keep_Unreadable_Network_File(const std::filesystem::path& Project_Folder)
+{
+  std::ifstream In(Project_Folder / Network_File_Name, std::ios::binary);
+  if (!In) return false;
+  const std::string Content{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+  return Write_File_Atomically(Project_Folder / Unreadable_Network_File_Name, Content);
+}

@@ -1,0 +1,164 @@
+#include "network/ProfinetModule.h"
+
+#include "gsdml/GSDML.h"
+#include "network/NumberIndex.h"
+#include "network/SlotLists.h"
+#include "text/TextRoutines.h"
+
+namespace {
+
+constexpr int32_t Default_Virtual_Subslot = 1;
+
+int32_t Number_Of(const TPROFINET_Subslot& Subslot)
+{
+  return Subslot.SubslotNum;
+}
+
+TPROFINET_Submodule* Submodule_At(const TSubmodule_List& SubmoduleList, int32_t index)
+{
+  if (index < 0 || static_cast<size_t>(index) >= SubmoduleList.size()) return nullptr;
+  return SubmoduleList[static_cast<size_t>(index)].get();
+}
+
+// The template subslot with this number; a new one named from the list when there is none.
+TPROFINET_Subslot& Subslot_For(std::vector<TPROFINET_Subslot>& Subslots, TNumber_Index& Index, int32_t Number,
+                               const TSubslotList* SubslotList, const TGSDML& GSDML)
+{
+  if (const auto Found = Index.Find(Number)) return Subslots[*Found];
+  TPROFINET_Subslot Subslot;
+  Subslot.SubslotNum = Number;
+  Subslot.SubSlotName = Subslot_Name_From_List(SubslotList, Number, GSDML);
+  Subslots.push_back(std::move(Subslot));
+  Index.Add(Number, Subslots.size() - 1);
+  return Subslots.back();
+}
+
+} // namespace
+
+std::string Subslot_Name_From_List(const TSubslotList* SubslotListDesc, int32_t SubslotNum, const TGSDML& GSDML)
+{
+  if (!SubslotListDesc) return {};
+  for (const auto& Item : SubslotListDesc->SubslotItemList) {
+    if (Item->SubslotNumber == SubslotNum) return GSDML.GetString_ExternalTextList(Item->TextId);
+  }
+  return {};
+}
+
+bool TPROFINET_Module::Read_ModuleItem(const TGSDML& GSDML, const TModuleItem& app_ModuleItem,
+                                       const TDeviceAccessPointItem& app_DeviceAccessPointItem,
+                                       const TSubmodule_List& SubmoduleList)
+{
+  ID = app_ModuleItem.ID;
+  if (app_ModuleItem.ModuleInfo) {
+    Name = GSDML.GetString_ExternalTextList(app_ModuleItem.ModuleInfo->Name);
+    Info = GSDML.GetString_ExternalTextList(app_ModuleItem.ModuleInfo->InfoText);
+  }
+  ModuleIdentNumber = app_ModuleItem.ModuleIdentNumber;
+  Add_Virtual_Subslots(GSDML, app_ModuleItem.VirtualSubmoduleList.get(), app_DeviceAccessPointItem);
+  if (!app_ModuleItem.PhysicalSubslots.empty()) {
+    Create_Subslots(app_ModuleItem.PhysicalSubslots, app_ModuleItem.SubslotList.get(), GSDML);
+  }
+  if (app_ModuleItem.UseableSubmodules) {
+    for (const auto& Ref : app_ModuleItem.UseableSubmodules->SubmoduleItemRefList) {
+      Import_Submodule(*Ref, SubmoduleList, GSDML, app_ModuleItem.SubslotList.get());
+    }
+  }
+  return true;
+}
+
+uint32_t TPROFINET_Module::Add_Virtual_Subslots(const TGSDML& GSDML, const TVirtualSubmoduleList* Virtuals,
+                                                const TDeviceAccessPointItem& AccessPoint)
+{
+  uint32_t Last_Api = 0;
+  if (!Virtuals) return Last_Api;
+  for (const auto& Item : Virtuals->VirtualSubmoduleItelList) {
+    auto Submodule = std::make_unique<TPROFINET_Submodule>();
+    Submodule->Read_SubmoduleItem(GSDML, *Item);
+    Last_Api = Submodule->API;
+    // A range or a list here is not one number: such a submodule lands in subslot 1.
+    const int32_t Number = Text_To_Int_Def(Item->FixedInSubslots, Default_Virtual_Subslot);
+    Add_Fixed_Subslot(Number, GSDML.GetString_ExternalTextList(AccessPoint.Get_SubslotName(Number)),
+                      std::move(Submodule));
+  }
+  return Last_Api;
+}
+
+void TPROFINET_Module::Add_Fixed_Subslot(int32_t SubslotNum, std::string SubSlotName,
+                                         std::unique_ptr<TPROFINET_Submodule> Submodule)
+{
+  TPROFINET_Subslot Subslot;
+  Subslot.Fixed = true;
+  Subslot.SubslotNum = SubslotNum;
+  Subslot.SubSlotName = std::move(SubSlotName);
+  Subslot.SubmodulesList = {Submodule.get()};
+  Subslot.Select_SubModule(Submodule.get());
+  Owned_Submodules.push_back(std::move(Submodule));
+  SubslotsList.push_back(std::move(Subslot));
+}
+
+void TPROFINET_Module::Create_Subslots(std::string_view PhysicalSubslots, const TSubslotList* SubslotListDesc,
+                                       const TGSDML& GSDML)
+{
+  TNumber_Index Index(SubslotsList, Number_Of);
+  for (const int32_t Number : Physical_Subslot_Numbers(PhysicalSubslots)) {
+    Subslot_For(SubslotsList, Index, Number, SubslotListDesc, GSDML);
+  }
+}
+
+void TPROFINET_Module::Import_Submodule(const TSubmoduleItemRef& SubmoduleItemRef, const TSubmodule_List& SubmoduleList,
+                                        const TGSDML& GSDML, const TSubslotList* SubslotList)
+{
+  int32_t Found = -1;
+  for (size_t I = 0; I < SubmoduleList.size() && Found < 0; ++I) {
+    if (SubmoduleList[I]->ID == SubmoduleItemRef.SubmoduleItemTarget) Found = static_cast<int32_t>(I);
+  }
+  if (Found < 0) return;
+  if (!SubmoduleItemRef.FixedInSubslots.empty()) {
+    Import_FixedinSubslot(Found, SubmoduleItemRef.FixedInSubslots, SubmoduleList, GSDML, SubslotList);
+  } else if (!SubmoduleItemRef.AllowedInSubslots.empty()) {
+    Import_AllowinSubslot(Found, SubmoduleItemRef.AllowedInSubslots, SubmoduleList, GSDML, SubslotList);
+    if (!SubmoduleItemRef.UsedInSubslots.empty()) {
+      Import_UsedinSubslot(Found, SubmoduleItemRef.UsedInSubslots, SubmoduleList);
+    }
+  }
+}
+
+void TPROFINET_Module::Import_FixedinSubslot(int32_t index, std::string_view Subslots,
+                                             const TSubmodule_List& SubmoduleList, const TGSDML& GSDML,
+                                             const TSubslotList* SubslotList)
+{
+  TPROFINET_Submodule* Placed = Submodule_At(SubmoduleList, index);
+  if (!Placed) return;
+  TNumber_Index Index(SubslotsList, Number_Of);
+  for (const int32_t Number : Slot_List_Numbers(Subslots)) {
+    TPROFINET_Subslot& Subslot = Subslot_For(SubslotsList, Index, Number, SubslotList, GSDML);
+    Subslot.SubmodulesList = {Placed};
+    Subslot.SubModNameList = {Placed->Name};
+    Subslot.Select_SubModule(Placed);
+  }
+}
+
+void TPROFINET_Module::Import_AllowinSubslot(int32_t index, std::string_view Subslots,
+                                             const TSubmodule_List& SubmoduleList, const TGSDML& GSDML,
+                                             const TSubslotList* SubslotList)
+{
+  TPROFINET_Submodule* Allowed = Submodule_At(SubmoduleList, index);
+  if (!Allowed) return;
+  TNumber_Index Index(SubslotsList, Number_Of);
+  for (const int32_t Number : Slot_List_Numbers(Subslots)) {
+    TPROFINET_Subslot& Subslot = Subslot_For(SubslotsList, Index, Number, SubslotList, GSDML);
+    Subslot.SubmodulesList.push_back(Allowed);
+    Subslot.SubModNameList.push_back(Allowed->Name);
+  }
+}
+
+void TPROFINET_Module::Import_UsedinSubslot(int32_t index, std::string_view Subslots,
+                                            const TSubmodule_List& SubmoduleList)
+{
+  TPROFINET_Submodule* Used = Submodule_At(SubmoduleList, index);
+  if (!Used) return;
+  const TNumber_Index Index(SubslotsList, Number_Of);
+  for (const int32_t Number : Slot_List_Numbers(Subslots)) {
+    if (const auto Found = Index.Find(Number)) SubslotsList[*Found].Select_SubModule(Used);
+  }
+}
