@@ -19,9 +19,9 @@ TImage_Result Failure(int Text_Index, const std::string& Message)
   return {false, Text_Index, Message};
 }
 
-bool Write_Bank(const std::filesystem::path& File, const std::vector<uint8_t>& Bytes)
+std::string_view Bytes_Of(const std::vector<uint8_t>& Bytes)
 {
-  return Write_File_Atomically(File, std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
+  return {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()};
 }
 
 } // namespace
@@ -59,10 +59,12 @@ TImage_Result Write_Image_Files(const std::filesystem::path& Config_Dir, const T
   if (Image.Bank1.size() != Bank1_Block_Size) {
     return Failure(Text_Bank_Files_Not_Written, "no compiled image to write");
   }
-  for (const auto& [Name, Bytes] :
-       {std::pair{Bank1_File_Name, &Image.Bank1}, std::pair{Bank2_File_Name, &Image.Bank2}}) {
-    if (!Write_Bank(Bin / Name, *Bytes)) return Failure(Text_Bank_Files_Not_Written, (Bin / Name).string());
-  }
+  // The two banks are one image: both are written before either replaces its old file, so
+  // the converter never gets a bank 1 that does not match bank 2.
+  if (!Write_Files_Atomically(
+          {{Bin / Bank1_File_Name, Bytes_Of(Image.Bank1)}, {Bin / Bank2_File_Name, Bytes_Of(Image.Bank2)}}))
+    return Failure(Text_Bank_Files_Not_Written,
+                   (Bin / Bank1_File_Name).string() + ", " + (Bin / Bank2_File_Name).string());
   return {};
 }
 

@@ -10,11 +10,15 @@
 #include <sstream>
 #include <string>
 
-bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content)
+namespace {
+
+// Writes Content to a new temporary file beside Target and returns its path, or an empty
+// path when it could not be written completely.
+std::string Write_Temporary(const std::filesystem::path& Target, std::string_view Content)
 {
   std::string Temp = (Target.parent_path() / ("." + Target.filename().string() + ".XXXXXX")).string();
   const int Fd = mkstemp(Temp.data());
-  if (Fd < 0) return false;
+  if (Fd < 0) return {};
   // mkstemp creates 0600; configuration files are ordinary user files.
   fchmod(Fd, 0644);
   const char* Data = Content.data();
@@ -32,8 +36,36 @@ bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view
   }
   if (Ok && fsync(Fd) != 0) Ok = false;
   if (close(Fd) != 0) Ok = false;
-  if (Ok && std::rename(Temp.c_str(), Target.c_str()) != 0) Ok = false;
-  if (!Ok) std::remove(Temp.c_str());
+  if (!Ok) {
+    std::remove(Temp.c_str());
+    return {};
+  }
+  return Temp;
+}
+
+} // namespace
+
+bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content)
+{
+  return Write_Files_Atomically({{Target, Content}});
+}
+
+bool Write_Files_Atomically(const std::vector<TFile_Content>& Files)
+{
+  std::vector<std::string> Temps;
+  for (const TFile_Content& File : Files) {
+    std::string Temp = Write_Temporary(File.Target, File.Content);
+    if (Temp.empty()) {
+      for (const std::string& Written : Temps) std::remove(Written.c_str());
+      return false;
+    }
+    Temps.push_back(std::move(Temp));
+  }
+  bool Ok = true;
+  for (size_t I = 0; I < Files.size(); ++I) {
+    if (Ok && std::rename(Temps[I].c_str(), Files[I].Target.c_str()) != 0) Ok = false;
+    if (!Ok) std::remove(Temps[I].c_str());
+  }
   return Ok;
 }
 

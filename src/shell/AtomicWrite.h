@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -12,6 +13,14 @@ class xml_document;
 
 // Returns false when the file could not be written; the old file is then left as it was.
 bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content);
+
+// Files that belong together: every content is written completely before any target is
+// replaced, so a full disk leaves all of the old files as they were.
+struct TFile_Content {
+  std::filesystem::path Target;
+  std::string_view Content;
+};
+bool Write_Files_Atomically(const std::vector<TFile_Content>& Files);
 
 // Saves an XML document as this program writes all its XML files: UTF-8, no declaration,
 // one element a line indented by two blanks.
