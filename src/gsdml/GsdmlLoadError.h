@@ -1,0 +1,11 @@
+// The one error the GSDML reader raises instead of answering false: a file that the XML
+// layer cannot load (unreadable, or not well-formed). Callers that scan many files catch it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class EGSDML_Load_Error : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,139 @@
+// The rules every GSDML element class reads by: attribute conversion by member kind,
+// single children that are required, that count or that are ignored, item lists in document
+// order, and the first reason for a failed decode.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gsdml/XmlNode.h"
+
+// Item lists own their items; pointers to items stay valid for the life of the document.
+template <class T> using TOwnedList = std::vector<std::unique_ptr<T>>;
+
+// Keeps why a decode failed: the innermost element that failed, and the list items around it.
+class TDecodeFailure {
+public:
+  const std::string& Reason() const { return Text; }
+  void Record(TXmlNode Element, std::string_view What);
+  void Add_Item(TXmlNode Item);
+  void Restore(std::string Earlier) { Text = std::move(Earlier); }
+
+private:
+  std::string Text;
+};
+
+// Records why Element failed (the first reason is kept) and returns false.
+bool Fail(TXmlNode Element, std::string_view What);
+
+// Attribute conversion: a missing attribute leaves the member as it is.
+void Read_Attribute(TXmlNode Element, const char* Name, std::string& Member);
+void Read_Attribute(TXmlNode Element, const char* Name, bool& Member);
+void Read_Attribute(TXmlNode Element, const char* Name, float& Member);
+int32_t Read_Int_Attribute(const char* Text, int32_t Read_Default);
+template <std::integral T>
+requires(!std::same_as<T, bool>) void Read_Attribute(TXmlNode Element, const char* Name, T& Member,
+                                                     int32_t Read_Default = 0)
+{
+  // Narrow members keep the low bits of the 32-bit value.
+  if (const char* Text = Element.Attribute(Name)) Member = static_cast<T>(Read_Int_Attribute(Text, Read_Default));
+}
+
+// Strict integer: a present attribute that is not an integer number fails the element.
+bool Read_Strict_Attribute(TXmlNode Element, const char* Name, uint16_t& Member);
+
+// Attribute of the first child of that name (a `TextId` or `Value`); false when there is no
+// such child.
+bool Read_Child_Attribute(TXmlNode Element, std::string_view Child, const char* Name, std::string& Member);
+
+template <class T> using TReader = bool (T::*)(TXmlNode);
+
+// Reads Item into a new object appended to List; a failing item is discarded.
+template <class T, class TBase = T> bool Read_Item(TXmlNode Item, TOwnedList<TBase>& List, TReader<T> Read)
+{
+  auto Object = std::make_unique<T>();
+  if (!((*Object).*Read)(Item)) {
+    if (TDecodeFailure* F = Item.Failure_Sink()) F->Add_Item(Item);
+    return false;
+  }
+  List.push_back(std::move(Object));
+  return true;
+}
+
+// The items of one name among the children of Parent; stops at the first failing item.
+template <class T> bool Read_Items(TXmlNode Parent, std::string_view Item_Name, TOwnedList<T>& List, TReader<T> Read)
+{
+  for (TXmlNode Child : Parent.Elements()) {
+    if (Child.Has_Name(Item_Name) && !Read_Item(Child, List, Read)) return false;
+  }
+  return true;
+}
+
+// The items inside an optional container child (`ExtChannelDiagList` and the like).
+template <class T>
+bool Read_Contained_Items(TXmlNode Parent, std::string_view Container, std::string_view Item_Name, TOwnedList<T>& List,
+                          TReader<T> Read)
+{
+  const TXmlNode Inner = Parent.Child(Container);
+  return !Inner || Read_Items(Inner, Item_Name, List, Read);
+}
+
+// A required child read into an object that always exists.
+template <class T> bool Read_Required(TXmlNode Parent, std::string_view Name, T& Object, TReader<T> Read)
+{
+  const TXmlNode Child = Parent.Child(Name);
+  if (!Child) return Fail(Parent, std::string(Name) + " missing");
+  return (Object.*Read)(Child);
+}
+
+// An optional child that counts: created when present; a failing read fails the parent.
+template <class T> bool Read_Counts(TXmlNode Parent, std::string_view Name, std::unique_ptr<T>& Member, TReader<T> Read)
+{
+  const TXmlNode Child = Parent.Child(Name);
+  if (!Child) return true;
+  Member = std::make_unique<T>();
+  return ((*Member).*Read)(Child);
+}
+
+// Scope in which a failure does not matter: whatever was recorded inside is forgotten.
+class TIgnoredScope {
+public:
+  explicit TIgnoredScope(TXmlNode Parent)
+      : Failure(Parent.Failure_Sink()), Kept(Failure ? Failure->Reason() : std::string())
+  {
+  }
+  ~TIgnoredScope()
+  {
+    if (Failure) Failure->Restore(std::move(Kept));
+  }
+  TIgnoredScope(const TIgnoredScope&) = delete;
+  TIgnoredScope& operator=(const TIgnoredScope&) = delete;
+
+private:
+  TDecodeFailure* Failure;
+  std::string Kept;
+};
+
+// An optional child whose result is ignored; it stays in its member even when it fails.
+template <class T>
+void Read_Ignored(TXmlNode Parent, std::string_view Name, std::unique_ptr<T>& Member, TReader<T> Read)
+{
+  const TXmlNode Child = Parent.Child(Name);
+  if (!Child) return;
+  const TIgnoredScope Ignored(Parent);
+  Member = std::make_unique<T>();
+  ((*Member).*Read)(Child);
+}
+
+// The same for an object that always exists.
+template <class T> void Read_Ignored(TXmlNode Parent, std::string_view Name, T& Object, TReader<T> Read)
+{
+  const TXmlNode Child = Parent.Child(Name);
+  if (!Child) return;
+  const TIgnoredScope Ignored(Parent);
+  (Object.*Read)(Child);
+}
