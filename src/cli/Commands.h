@@ -17,3 +17,4 @@ struct TCliCommand {
 inline constexpr int Exit_Ok = 0;
 inline constexpr int Exit_Failed = 1;
 inline constexpr int Exit_Usage = 2;
+inline constexpr int Exit_Unreadable = 2; // the input file is missing, unreadable or malformed

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/GsdmlCommand.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // Each command lives in its own file; add it here to make it reachable.
 const TCliCommand Command_Table[] = {
     {"--version", "print the configurator's version", nullptr},
+    {"gsdml", "FILE [--json]: decode a GSDML file and summarise it", Run_Gsdml_Command},
 };
 
 void Print_Usage(std::ostream& Out)

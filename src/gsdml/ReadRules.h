@@ -50,52 +50,72 @@ bool Read_Strict_Attribute(TXmlNode Element, const char* Name, uint16_t& Member)
 // such child.
 bool Read_Child_Attribute(TXmlNode Element, std::string_view Child, const char* Name, std::string& Member);
 
-template <class T> using TReader = bool (T::*)(TXmlNode);
+// The `TextId`s of the `Name` child, which diagnosis, alarm and logbook texts require, and
+// of the optional `Help` child.
+bool Read_Name_And_Help(TXmlNode Element, std::string& Name, std::string& Help);
 
-// Reads Item into a new object appended to List; a failing item is discarded.
-template <class T, class TBase = T> bool Read_Item(TXmlNode Item, TOwnedList<TBase>& List, TReader<T> Read)
+// The readers below take the element reader as a template argument (`&TItem::Read_Item`),
+// so every call is a direct one.
+template <class> struct TReader_Of;
+template <class T> struct TReader_Of<bool (T::*)(TXmlNode)> {
+  using Object = T;
+};
+template <auto Read> using TObject_Of = typename TReader_Of<decltype(Read)>::Object;
+
+// Reads Item into a new object appended to List (a list of owners of the object, of its base
+// class, or of a choice of item kinds); a failing item is discarded.
+template <auto Read, class TList> bool Read_Item(TXmlNode Item, TList& List)
 {
-  auto Object = std::make_unique<T>();
+  auto Object = std::make_unique<TObject_Of<Read>>();
   if (!((*Object).*Read)(Item)) {
     if (TDecodeFailure* F = Item.Failure_Sink()) F->Add_Item(Item);
     return false;
   }
-  List.push_back(std::move(Object));
+  List.emplace_back(std::move(Object));
   return true;
 }
 
 // The items of one name among the children of Parent; stops at the first failing item.
-template <class T> bool Read_Items(TXmlNode Parent, std::string_view Item_Name, TOwnedList<T>& List, TReader<T> Read)
+template <auto Read, class TList> bool Read_Items(TXmlNode Parent, std::string_view Item_Name, TList& List)
 {
   for (TXmlNode Child : Parent.Elements()) {
-    if (Child.Has_Name(Item_Name) && !Read_Item(Child, List, Read)) return false;
+    if (Child.Has_Name(Item_Name) && !Read_Item<Read>(Child, List)) return false;
   }
   return true;
 }
 
 // The items inside an optional container child (`ExtChannelDiagList` and the like).
-template <class T>
-bool Read_Contained_Items(TXmlNode Parent, std::string_view Container, std::string_view Item_Name, TOwnedList<T>& List,
-                          TReader<T> Read)
+template <auto Read, class TList>
+bool Read_Contained_Items(TXmlNode Parent, std::string_view Container, std::string_view Item_Name, TList& List)
 {
   const TXmlNode Inner = Parent.Child(Container);
-  return !Inner || Read_Items(Inner, Item_Name, List, Read);
+  return !Inner || Read_Items<Read>(Inner, Item_Name, List);
 }
 
 // A required child read into an object that always exists.
-template <class T> bool Read_Required(TXmlNode Parent, std::string_view Name, T& Object, TReader<T> Read)
+template <auto Read> bool Read_Required(TXmlNode Parent, std::string_view Name, TObject_Of<Read>& Object)
 {
   const TXmlNode Child = Parent.Child(Name);
   if (!Child) return Fail(Parent, std::string(Name) + " missing");
   return (Object.*Read)(Child);
 }
 
+// A required child read into a member created when the child is found.
+template <auto Read>
+bool Read_Required(TXmlNode Parent, std::string_view Name, std::unique_ptr<TObject_Of<Read>>& Member)
+{
+  const TXmlNode Child = Parent.Child(Name);
+  if (!Child) return Fail(Parent, std::string(Name) + " missing");
+  Member = std::make_unique<TObject_Of<Read>>();
+  return ((*Member).*Read)(Child);
+}
+
 // An optional child that counts: created when present; a failing read fails the parent.
-template <class T> bool Read_Counts(TXmlNode Parent, std::string_view Name, std::unique_ptr<T>& Member, TReader<T> Read)
+template <auto Read> bool Read_Counts(TXmlNode Parent, std::string_view Name, std::unique_ptr<TObject_Of<Read>>& Member)
 {
   const TXmlNode Child = Parent.Child(Name);
   if (!Child) return true;
-  Member = std::make_unique<T>();
+  Member = std::make_unique<TObject_Of<Read>>();
   return ((*Member).*Read)(Child);
 }
 
@@ -119,18 +139,18 @@ private:
 };
 
 // An optional child whose result is ignored; it stays in its member even when it fails.
-template <class T>
-void Read_Ignored(TXmlNode Parent, std::string_view Name, std::unique_ptr<T>& Member, TReader<T> Read)
+template <auto Read>
+void Read_Ignored(TXmlNode Parent, std::string_view Name, std::unique_ptr<TObject_Of<Read>>& Member)
 {
   const TXmlNode Child = Parent.Child(Name);
   if (!Child) return;
   const TIgnoredScope Ignored(Parent);
-  Member = std::make_unique<T>();
+  Member = std::make_unique<TObject_Of<Read>>();
   ((*Member).*Read)(Child);
 }
 
 // The same for an object that always exists.
-template <class T> void Read_Ignored(TXmlNode Parent, std::string_view Name, T& Object, TReader<T> Read)
+template <auto Read> void Read_Ignored(TXmlNode Parent, std::string_view Name, TObject_Of<Read>& Object)
 {
   const TXmlNode Child = Parent.Child(Name);
   if (!Child) return;

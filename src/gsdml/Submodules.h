@@ -85,7 +85,7 @@ public:
   // First entry, of either kind, whose `ID` equals Submodule_ID; null when none.
   const TSubmoduleListEntry* Get_SubmoduleItem(std::string_view Submodule_ID) const;
 
-  std::vector<TSubmoduleListEntry> SubmoduleList;
+  TOwnedList<TSubmoduleListEntry> SubmoduleList;
 
 private:
   TFirstMatchIndex<TSubmoduleListEntry> Index;

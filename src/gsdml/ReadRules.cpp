@@ -1,0 +1,87 @@
+#include "gsdml/ReadRules.h"
+
+#include "text/DecimalSeparator.h"
+#include "text/TextRoutines.h"
+
+namespace {
+
+// How a failure names an element: its name, and its `ID` when it has one.
+std::string Describe(TXmlNode Element)
+{
+  std::string Text(Element.Local_Name());
+  if (const char* Id = Element.Attribute("ID")) Text.append(" ID=\"").append(Id).append("\"");
+  return Text;
+}
+
+} // namespace
+
+void TDecodeFailure::Record(TXmlNode Element, std::string_view What)
+{
+  if (!Text.empty()) return;
+  Text = Describe(Element);
+  Text.append(": ").append(What);
+}
+
+void TDecodeFailure::Add_Item(TXmlNode Item)
+{
+  const std::string Name = Describe(Item);
+  if (Text.empty()) {
+    Text = Name + ": not read";
+  } else if (!(Text.starts_with(Name) && Text.compare(Name.size(), 1, ":") == 0)) {
+    Text = Name + " > " + Text;
+  }
+}
+
+bool Fail(TXmlNode Element, std::string_view What)
+{
+  if (TDecodeFailure* F = Element.Failure_Sink()) F->Record(Element, What);
+  return false;
+}
+
+void Read_Attribute(TXmlNode Element, const char* Name, std::string& Member)
+{
+  if (const char* Text = Element.Attribute(Name)) Member = Text;
+}
+
+void Read_Attribute(TXmlNode Element, const char* Name, bool& Member)
+{
+  if (const char* Text = Element.Attribute(Name)) Member = Text_Is_True(Text);
+}
+
+void Read_Attribute(TXmlNode Element, const char* Name, float& Member)
+{
+  if (const char* Text = Element.Attribute(Name)) Member = Text_To_Float_Def(Text, 0);
+}
+
+int32_t Read_Int_Attribute(const char* Text, int32_t Read_Default)
+{
+  return Text_To_Int_Def(Text, Read_Default);
+}
+
+bool Read_Strict_Attribute(TXmlNode Element, const char* Name, uint16_t& Member)
+{
+  const char* Text = Element.Attribute(Name);
+  if (!Text) return true;
+  // Two different defaults tell a number from a text that is none.
+  const std::string Trimmed = Trim_Text(Text);
+  const int32_t Value = Text_To_Int_Def(Trimmed, 0);
+  if (Value == 0 && Text_To_Int_Def(Trimmed, 1) != 0)
+    return Fail(Element, std::string(Name) + " \"" + Text + "\" is not an integer");
+  Member = static_cast<uint16_t>(Value);
+  return true;
+}
+
+bool Read_Child_Attribute(TXmlNode Element, std::string_view Child, const char* Name, std::string& Member)
+{
+  const TXmlNode Found = Element.Child(Child);
+  if (!Found) return false;
+  Read_Attribute(Found, Name, Member);
+  return true;
+}
+
+bool Read_Name_And_Help(TXmlNode Element, std::string& Name, std::string& Help)
+{
+  if (!Read_Child_Attribute(Element, "Name", "TextId", Name)) return Fail(Element, "Name missing");
+  Read_Child_Attribute(Element, "Help", "TextId", Help);
+  return true;
+}

@@ -1,0 +1,92 @@
+// The XML library behind TXmlNode and TXmlDocument: pugixml, parsed in place from the file.
+#include "gsdml/XmlNode.h"
+
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "gsdml/GsdmlLoadError.h"
+
+namespace {
+
+pugi::xml_node As_Node(pugi::xml_node_struct* Node)
+{
+  return pugi::xml_node(Node);
+}
+
+bool Name_Matches(const char* Name, std::string_view Local)
+{
+  const char* Colon = std::strchr(Name, ':');
+  return std::string_view(Colon ? Colon + 1 : Name) == Local;
+}
+
+pugi::xml_node_struct* First_Element_From(pugi::xml_node Node)
+{
+  while (Node && Node.type() != pugi::node_element) Node = Node.next_sibling();
+  return Node.internal_object();
+}
+
+} // namespace
+
+std::string_view TXmlNode::Local_Name() const
+{
+  const char* Name = As_Node(Node).name();
+  const char* Colon = std::strchr(Name, ':');
+  return Colon ? Colon + 1 : Name;
+}
+
+bool TXmlNode::Has_Name(std::string_view Local) const
+{
+  return Node && Name_Matches(As_Node(Node).name(), Local);
+}
+
+TXmlNode TXmlNode::Child(std::string_view Local) const
+{
+  for (pugi::xml_node C = As_Node(Node).first_child(); C; C = C.next_sibling()) {
+    if (C.type() == pugi::node_element && Name_Matches(C.name(), Local)) return TXmlNode(C.internal_object(), Failure);
+  }
+  return TXmlNode(nullptr, Failure);
+}
+
+TXmlNode TXmlNode::First_Element() const
+{
+  return TXmlNode(First_Element_From(As_Node(Node).first_child()), Failure);
+}
+
+TXmlNode TXmlNode::Next_Element() const
+{
+  return TXmlNode(First_Element_From(As_Node(Node).next_sibling()), Failure);
+}
+
+const char* TXmlNode::Attribute(const char* Name) const
+{
+  const pugi::xml_attribute A = As_Node(Node).attribute(Name);
+  return A ? A.value() : nullptr;
+}
+
+std::string TXmlNode::Text() const
+{
+  return As_Node(Node).text().get();
+}
+
+TXmlDocument::TXmlDocument() : Document(std::make_unique<pugi::xml_document>()) {}
+
+TXmlDocument::~TXmlDocument() = default;
+
+void TXmlDocument::Load_File(const std::filesystem::path& File)
+{
+  const pugi::xml_parse_result Result = Document->load_file(File.c_str());
+  if (Result) return;
+  std::string What = File.string() + ": " + Result.description();
+  if (Result.status != pugi::status_file_not_found && Result.status != pugi::status_io_error)
+    What += " at offset " + std::to_string(Result.offset);
+  throw EGSDML_Load_Error(What);
+}
+
+TXmlNode TXmlDocument::Top_Element(std::string_view Local, TDecodeFailure* Failure) const
+{
+  for (TXmlNode E(First_Element_From(Document->first_child()), Failure); E; E = E.Next_Element()) {
+    if (E.Has_Name(Local)) return E;
+  }
+  return TXmlNode(nullptr, Failure);
+}

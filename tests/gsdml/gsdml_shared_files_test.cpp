@@ -1,0 +1,95 @@
+// The third-party GSDML files of the shared set: every well-formed file decodes, and the
+// counts the CLI reports match the manifest, which was counted by another XML parser.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "gsdml/GSDML.h"
+#include "gsdml/GsdmlLoadError.h"
+
+namespace {
+
+const std::filesystem::path Shared_Dir = VORLIX_SHARED_GSDML_DIR;
+
+struct TManifest_Row {
+  std::string File;
+  size_t Access_Points = 0;
+  size_t Modules = 0;
+  size_t Submodules = 0;
+  size_t Parameter_Records = 0;
+};
+
+std::vector<TManifest_Row> Read_Manifest()
+{
+  std::vector<TManifest_Row> Rows;
+  std::ifstream In(Shared_Dir / "MANIFEST.tsv");
+  std::string Line;
+  std::getline(In, Line); // header
+  while (std::getline(In, Line)) {
+    std::vector<std::string> Fields;
+    std::stringstream Columns(Line);
+    for (std::string Field; std::getline(Columns, Field, '\t');) Fields.push_back(Field);
+    if (Fields.size() < 9) continue;
+    Rows.push_back(
+        {Fields[0], std::stoul(Fields[5]), std::stoul(Fields[6]), std::stoul(Fields[7]), std::stoul(Fields[8])});
+  }
+  return Rows;
+}
+
+struct TRun_Result {
+  int Status = -1;
+  std::string Output;
+};
+
+TRun_Result Run_Cli(const std::filesystem::path& File)
+{
+  const std::string Command = std::string("'") + VORLIX_CLI_PATH + "' gsdml '" + File.string() + "' --json 2>/dev/null";
+  TRun_Result Result;
+  FILE* Pipe = popen(Command.c_str(), "r");
+  if (!Pipe) return Result;
+  char Buffer[4096];
+  for (size_t N; (N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;) Result.Output.append(Buffer, N);
+  const int Status = pclose(Pipe);
+  Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+  return Result;
+}
+
+} // namespace
+
+TEST(GsdmlSharedFiles, EveryFileDecodesWithTheManifestCounts)
+{
+  if (!std::filesystem::exists(Shared_Dir / "MANIFEST.tsv")) GTEST_SKIP() << "no shared GSDML files";
+  const std::vector<TManifest_Row> Rows = Read_Manifest();
+  ASSERT_FALSE(Rows.empty());
+  for (const TManifest_Row& Row : Rows) {
+    TGSDML GSDML;
+    EXPECT_TRUE(GSDML.Decode_GSDML(Shared_Dir / Row.File)) << Row.File << ": " << GSDML.Failure_Reason();
+
+    const TRun_Result Run = Run_Cli(Shared_Dir / Row.File);
+    ASSERT_EQ(Run.Status, 0) << Row.File;
+    const nlohmann::json Summary = nlohmann::json::parse(Run.Output);
+    EXPECT_TRUE(Summary["decoded"].get<bool>()) << Row.File;
+    EXPECT_EQ(Summary["access_points"].size(), Row.Access_Points) << Row.File;
+    EXPECT_EQ(Summary["modules"].size(), Row.Modules) << Row.File;
+    size_t Submodules = 0;
+    for (const auto& Entry : Summary["submodules"]) Submodules += Entry["kind"] == "submodule" ? 1 : 0;
+    EXPECT_EQ(Submodules, Row.Submodules) << Row.File;
+    EXPECT_EQ(Summary["parameter_records"].get<size_t>(), Row.Parameter_Records) << Row.File;
+  }
+}
+
+TEST(GsdmlSharedFiles, MalformedFileRaisesTheLoadError)
+{
+  const std::filesystem::path File = Shared_Dir / "malformed" / "MalformedGSDML.xml";
+  if (!std::filesystem::exists(File)) GTEST_SKIP() << "no shared GSDML files";
+  TGSDML GSDML;
+  EXPECT_THROW(GSDML.Decode_GSDML(File), EGSDML_Load_Error);
+  EXPECT_EQ(Run_Cli(File).Status, 2);
+}
