@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CatalogCommand.h"
 #include "cli/Commands.h"
 #include "cli/GsdmlCommand.h"
 #include "shell/ShellState.h"
@@ -13,6 +14,7 @@ namespace {
 const TCliCommand Command_Table[] = {
     {"--version", "print the configurator's version", nullptr},
     {"gsdml", "FILE [--json]: decode a GSDML file and summarise it", Run_Gsdml_Command},
+    {"catalog", "DIR [--json]: the device tree of a catalog folder and its refused files", Run_Catalog_Command},
 };
 
 void Print_Usage(std::ostream& Out)
