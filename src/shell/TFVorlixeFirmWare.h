@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QFrame;
@@ -14,6 +15,7 @@ class QPushButton;
 class QToolButton;
 class QDialog;
 class TLoadingIndicator;
+class TPROFINETCatLoad;
 
 class TFVorlixeFirmWare : public QWidget {
   Q_OBJECT
@@ -68,9 +70,11 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
 
 private:
   void FormCreate(const std::filesystem::path& Exe_Folder);
+  void FormShow();
   void Create_Controls();
   void Show_Configuration_Labels();
   void Switch_Update_Timer();
@@ -80,4 +84,7 @@ private:
   void Timer_UpdateTimer();
   void LL_UpdateLinkClick(const QString& Link);
   void L_KelvaneClick();
+
+  // Stopped and joined before the indicator it hides is destroyed.
+  std::unique_ptr<TPROFINETCatLoad> Catalog_Loader;
 };

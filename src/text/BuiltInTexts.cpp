@@ -91,6 +91,16 @@ const std::pair<int, const char*> English_Texts[] = {
     {1035, "Start the update of Device"}, // hint of `Btn_Update`
     {1036, "Device Not Found!"}, // message: the device does not answer
     {1037, "Error!!! Check the Ip Address"}, // message: the address cannot be probed
+    {2660, "GSDML files not loaded: "}, // catalog window, before the number of refused files
+    {2661, "Refused Files"}, // catalog window `Btn_Refused`
+    {2662, "List the GSDML files the catalog could not load, with the reason"}, // hint of `Btn_Refused`
+    {2663, "GSDML Files Refused by the Catalog"}, // refused files window caption
+    {2664, "File"}, // refused files window, first column
+    {2665, "Reason"}, // refused files window, second column
+    {2666, "The GSDML file cannot be added to the catalog:"}, // message: Add Device refused a file (the reason follows)
+    {2667, "This device is already in the catalog: the new file is shown after the next start of the configurator"}, // message: Add Device of a device already filed
+    {2668, "Search by name, vendor, vendor or device ID, order number"}, // catalog window search field
+    {2669, "File already present in Catalog. Do you wanto to overwrite?"}, // message: Add Device over a file of the catalog folder
 };
 
 } // namespace
