@@ -21,6 +21,22 @@ bool Is_Read_Only(std::filesystem::perms Permissions)
   return (Permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
+// Positions of Names, largest file first: a catalog often has one file far larger than the
+// rest, and started last it would keep one core busy while the others idle.
+std::vector<size_t> Largest_First(const std::filesystem::path& Folder, const std::vector<std::string>& Names)
+{
+  std::vector<std::pair<uintmax_t, size_t>> Sized;
+  for (size_t I = 0; I < Names.size(); ++I) {
+    std::error_code Error;
+    const uintmax_t Size = std::filesystem::file_size(Folder / Names[I], Error);
+    Sized.emplace_back(Error ? 0 : Size, I);
+  }
+  std::stable_sort(Sized.begin(), Sized.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
+  std::vector<size_t> Order;
+  for (const auto& Entry : Sized) Order.push_back(Entry.second);
+  return Order;
+}
+
 } // namespace
 
 bool Is_Catalog_File_Name(std::string_view Name)
@@ -63,10 +79,12 @@ void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folde
                   unsigned Decode_Threads)
 {
   const std::vector<std::string> Names = Catalog_Files(Folder);
+  const std::vector<size_t> Order = Largest_First(Folder, Names);
   std::vector<TDecodedFile> Decoded(Names.size());
   std::atomic<size_t> Next{0};
   const auto Decode_Files = [&] {
-    for (size_t I = Next++; I < Names.size() && !Stop; I = Next++) Decoded[I] = Decode_Catalog_File(Folder, Names[I]);
+    for (size_t N = Next++; N < Order.size() && !Stop; N = Next++)
+      Decoded[Order[N]] = Decode_Catalog_File(Folder, Names[Order[N]]);
   };
 
   if (Decode_Threads == 0) Decode_Threads = std::max(1u, std::thread::hardware_concurrency());
