@@ -1,28 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "CatalogFixtures.h"
+#include "RunCli.h"
 
 namespace {
-
-struct TRun {
-  int Status;
-  std::string Out;
-};
-
-TRun Run_Cli(const std::string& Arguments)
-{
-  const std::string Command = std::string(VORLIX_CLI_PATH) + " " + Arguments + " 2>/dev/null";
-  FILE* Pipe = popen(Command.c_str(), "r");
-  TRun Run{-1, {}};
-  char Buffer[4096];
-  for (size_t N; (N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;) Run.Out.append(Buffer, N);
-  const int Status = pclose(Pipe);
-  Run.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-  return Run;
-}
 
 // A small catalog folder: one good file and one that is not XML.
 void Make_Small_Catalog(const TTempFolder& Dir)
@@ -38,7 +21,7 @@ TEST(CatalogCli, PrintsTheTreeAndTheRefusedFiles)
 {
   TTempFolder Dir;
   Make_Small_Catalog(Dir);
-  const TRun Run = Run_Cli("catalog '" + Dir.Path.string() + "'");
+  const TRun_Result Run = Run_Cli("catalog '" + Dir.Path.string() + "'");
   EXPECT_EQ(Run.Status, 1);
   const std::string Tree = "Gateway\n"
                            "  Zeta Systems\n"
@@ -47,22 +30,22 @@ TEST(CatalogCli, PrintsTheTreeAndTheRefusedFiles)
                            "\n"
                            "Refused files:\n"
                            "  GSDML-Broken.xml: ";
-  EXPECT_EQ(Run.Out.substr(0, Tree.size()), Tree);
+  EXPECT_EQ(Run.Output.substr(0, Tree.size()), Tree);
 
   Copy_Tree_Fixtures(Dir.Path);
   std::filesystem::remove(Dir.Path / "GSDML-Broken.xml");
-  const TRun Full = Run_Cli("catalog '" + Dir.Path.string() + "'");
+  const TRun_Result Full = Run_Cli("catalog '" + Dir.Path.string() + "'");
   EXPECT_EQ(Full.Status, 0);
-  EXPECT_EQ(Full.Out, Fixture_Tree_Text);
+  EXPECT_EQ(Full.Output, Fixture_Tree_Text);
 }
 
 TEST(CatalogCli, JsonGivesNestedNodesAndRefusedFiles)
 {
   TTempFolder Dir;
   Make_Small_Catalog(Dir);
-  const TRun Run = Run_Cli("catalog '" + Dir.Path.string() + "' --json");
+  const TRun_Result Run = Run_Cli("catalog '" + Dir.Path.string() + "' --json");
   EXPECT_EQ(Run.Status, 1);
-  nlohmann::json Output = nlohmann::json::parse(Run.Out);
+  nlohmann::json Output = nlohmann::json::parse(Run.Output);
   ASSERT_EQ(Output["refused"].size(), 1u);
   EXPECT_EQ(Output["refused"][0]["file"], "GSDML-Broken.xml");
   EXPECT_FALSE(Output["refused"][0]["reason"].get<std::string>().empty());
