@@ -52,10 +52,11 @@ std::vector<std::string> Catalog_Files(const std::filesystem::path& Folder)
   std::error_code Error;
   for (std::filesystem::directory_iterator It(Folder, Error), End; !Error && It != End; It.increment(Error)) {
     const std::string Name = Path_Text(It->path().filename());
+    if (!Is_Catalog_File_Name(Name)) continue;
     std::error_code Status_Error;
     const std::filesystem::file_status Status = It->status(Status_Error);
-    if (Status_Error || !std::filesystem::is_regular_file(Status) || Is_Read_Only(Status.permissions())) continue;
-    if (Is_Catalog_File_Name(Name)) Names.push_back(Name);
+    if (!Status_Error && std::filesystem::is_regular_file(Status) && !Is_Read_Only(Status.permissions()))
+      Names.push_back(Name);
   }
   std::sort(Names.begin(), Names.end(), Listed_Before);
   return Names;
