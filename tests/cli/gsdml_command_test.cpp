@@ -45,6 +45,9 @@ TEST(GsdmlCommand, JsonSummaryOfADevice)
   EXPECT_EQ(Summary["main_family"], "I/O");
   EXPECT_EQ(Summary["product_family"], "Bench Boxes");
   EXPECT_EQ(Summary["parameter_records"], 2);
+  for (const char* Key : {"channel_diag_items", "channel_process_alarm_items", "unit_diag_types", "logbook_entries",
+                          "graphics", "categories"})
+    EXPECT_EQ(Summary[Key], 0) << Key;
 
   const nlohmann::json& Dap = Summary["access_points"].at(0);
   EXPECT_EQ(Dap["id"], "DAP_A");

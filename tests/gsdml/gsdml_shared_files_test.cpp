@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
@@ -61,6 +62,25 @@ TRun_Result Run_Cli(const std::filesystem::path& File)
   return Result;
 }
 
+// Elements of these local names anywhere in the file, counted by the XML library alone.
+size_t Count_Elements(pugi::xml_node Root, std::initializer_list<std::string_view> Names)
+{
+  struct TCounter : pugi::xml_tree_walker {
+    std::initializer_list<std::string_view> Names;
+    size_t Count = 0;
+    bool for_each(pugi::xml_node& Node) override
+    {
+      std::string_view Name = Node.name();
+      if (const size_t Colon = Name.find(':'); Colon != std::string_view::npos) Name.remove_prefix(Colon + 1);
+      for (const std::string_view Wanted : Names) Count += Node.type() == pugi::node_element && Name == Wanted;
+      return true;
+    }
+  } Counter;
+  Counter.Names = Names;
+  Root.traverse(Counter);
+  return Counter.Count;
+}
+
 } // namespace
 
 TEST(GsdmlSharedFiles, EveryFileDecodesWithTheManifestCounts)
@@ -92,4 +112,31 @@ TEST(GsdmlSharedFiles, MalformedFileRaisesTheLoadError)
   TGSDML GSDML;
   EXPECT_THROW(GSDML.Decode_GSDML(File), EGSDML_Load_Error);
   EXPECT_EQ(Run_Cli(File).Status, 2);
+}
+
+TEST(GsdmlSharedFiles, TextListCountsMatchTheElementsInTheFile)
+{
+  if (!std::filesystem::exists(Shared_Dir / "MANIFEST.tsv")) GTEST_SKIP() << "no shared GSDML files";
+  for (const TManifest_Row& Row : Read_Manifest()) {
+    pugi::xml_document Document;
+    ASSERT_TRUE(Document.load_file((Shared_Dir / Row.File).c_str())) << Row.File;
+    const TRun_Result Run = Run_Cli(Shared_Dir / Row.File);
+    ASSERT_EQ(Run.Status, 0) << Row.File;
+    const nlohmann::json Summary = nlohmann::json::parse(Run.Output);
+    struct Count {
+      const char* Key;
+      std::initializer_list<std::string_view> Elements;
+    };
+    const Count Counts[] = {
+        {"channel_diag_items", {"ChannelDiagItem", "SystemDefinedChannelDiagItem", "ProfileChannelDiagItem"}},
+        {"channel_process_alarm_items",
+         {"ChannelProcessAlarmItem", "SystemDefinedChannelProcessAlarmItem", "ProfileChannelProcessAlarmItem"}},
+        {"unit_diag_types", {"UnitDiagTypeItem", "ProfileUnitDiagTypeItem"}},
+        {"logbook_entries", {"LogBookEntryItem"}},
+        {"graphics", {"GraphicItem"}},
+        {"categories", {"CategoryItem"}},
+    };
+    for (const Count& C : Counts)
+      EXPECT_EQ(Summary[C.Key].get<size_t>(), Count_Elements(Document, C.Elements)) << Row.File << ": " << C.Key;
+  }
 }
