@@ -2,7 +2,6 @@
 // counts the CLI reports match the manifest, which was counted by another XML parser.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "cli/RunCli.h"
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
 
@@ -44,22 +44,9 @@ std::vector<TManifest_Row> Read_Manifest()
   return Rows;
 }
 
-struct TRun_Result {
-  int Status = -1;
-  std::string Output;
-};
-
-TRun_Result Run_Cli(const std::filesystem::path& File)
+TCli_Result Summarise(const std::filesystem::path& File)
 {
-  const std::string Command = std::string("'") + VORLIX_CLI_PATH + "' gsdml '" + File.string() + "' --json 2>/dev/null";
-  TRun_Result Result;
-  FILE* Pipe = popen(Command.c_str(), "r");
-  if (!Pipe) return Result;
-  char Buffer[4096];
-  for (size_t N; (N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;) Result.Output.append(Buffer, N);
-  const int Status = pclose(Pipe);
-  Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-  return Result;
+  return Run_Cli("gsdml '" + File.string() + "' --json");
 }
 
 // Elements of these local names anywhere in the file, counted by the XML library alone.
@@ -92,7 +79,7 @@ TEST(GsdmlSharedFiles, EveryFileDecodesWithTheManifestCounts)
     TGSDML GSDML;
     EXPECT_TRUE(GSDML.Decode_GSDML(Shared_Dir / Row.File)) << Row.File << ": " << GSDML.Failure_Reason();
 
-    const TRun_Result Run = Run_Cli(Shared_Dir / Row.File);
+    const TCli_Result Run = Summarise(Shared_Dir / Row.File);
     ASSERT_EQ(Run.Status, 0) << Row.File;
     const nlohmann::json Summary = nlohmann::json::parse(Run.Output);
     EXPECT_TRUE(Summary["decoded"].get<bool>()) << Row.File;
@@ -111,7 +98,7 @@ TEST(GsdmlSharedFiles, MalformedFileRaisesTheLoadError)
   if (!std::filesystem::exists(File)) GTEST_SKIP() << "no shared GSDML files";
   TGSDML GSDML;
   EXPECT_THROW(GSDML.Decode_GSDML(File), EGSDML_Load_Error);
-  EXPECT_EQ(Run_Cli(File).Status, 2);
+  EXPECT_EQ(Summarise(File).Status, 2);
 }
 
 TEST(GsdmlSharedFiles, TextListCountsMatchTheElementsInTheFile)
@@ -120,7 +107,7 @@ TEST(GsdmlSharedFiles, TextListCountsMatchTheElementsInTheFile)
   for (const TManifest_Row& Row : Read_Manifest()) {
     pugi::xml_document Document;
     ASSERT_TRUE(Document.load_file((Shared_Dir / Row.File).c_str())) << Row.File;
-    const TRun_Result Run = Run_Cli(Shared_Dir / Row.File);
+    const TCli_Result Run = Summarise(Shared_Dir / Row.File);
     ASSERT_EQ(Run.Status, 0) << Row.File;
     const nlohmann::json Summary = nlohmann::json::parse(Run.Output);
     struct Count {
