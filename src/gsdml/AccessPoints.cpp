@@ -11,77 +11,89 @@ constexpr int32_t ModuleIdentNumber_Read_Default = 1;
 
 bool TTimingPropertiesAppRel::Read_TimingPropertiesAppRel(TXmlNode Node)
 {
-  Read_Attribute(Node, "SendClock", SendClock);
-  Read_Attribute(Node, "ReductionRatio", ReductionRatio);
+  static const TAttributeTable<TTimingPropertiesAppRel> Attributes = {
+      {"SendClock", &TTimingPropertiesAppRel::SendClock},
+      {"ReductionRatio", &TTimingPropertiesAppRel::ReductionRatio},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TApplicationRelations::Read_ApplicationRelations(TXmlNode Node)
 {
-  Read_Attribute(Node, "AR_BlockVersion", AR_BlockVersion);
-  Read_Attribute(Node, "IOCR_BlockVersion", IOCR_BlockVersion);
-  Read_Attribute(Node, "AlarmCR_BlockVersion", AlarmCR_BlockVersion);
-  Read_Attribute(Node, "SubmoduleDataBlockVersion", SubmoduleDataBlockVersion);
+  static const TAttributeTable<TApplicationRelations> Attributes = {
+      {"AR_BlockVersion", &TApplicationRelations::AR_BlockVersion},
+      {"IOCR_BlockVersion", &TApplicationRelations::IOCR_BlockVersion},
+      {"AlarmCR_BlockVersion", &TApplicationRelations::AlarmCR_BlockVersion},
+      {"SubmoduleDataBlockVersion", &TApplicationRelations::SubmoduleDataBlockVersion},
+  };
+  Attributes.Read(Node, *this);
   return Read_Counts<&TTimingPropertiesAppRel::Read_TimingPropertiesAppRel>(Node, "TimingProperties", TimingProperties);
 }
 
 bool TDeviceAccessPointItem::Read_DeviceAccessPointItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "ID", ID);
-  Read_Attribute(Node, "ModuleIdentNumber", ModuleIdentNumber, ModuleIdentNumber_Read_Default);
-  Read_Attribute(Node, "PNIO_Version", PNIO_Version);
-  Read_Attribute(Node, "PhysicalSlots", PhysicalSlots);
-  Read_Attribute(Node, "MinDeviceInterval", MinDeviceInterval);
-  Read_Attribute(Node, "ImplementationType", ImplementationType);
-  Read_Attribute(Node, "DNS_CompatibleName", DNS_CompatibleName);
-  Read_Attribute(Node, "AddressAssignment", AddressAssignment);
-  Read_Attribute(Node, "AllowedInSlots", AllowedInSlots);
-  Read_Attribute(Node, "FixedInSlots", FixedInSlots);
-  Read_Attribute(Node, "ObjectUUID_LocalIndex", ObjectUUID_LocalIndex);
-  Read_Attribute(Node, "RequiredSchemaVersion", RequiredSchemaVersion);
-  Read_Attribute(Node, "MultipleWriteSupported", MultipleWriteSupported);
-  Read_Attribute(Node, "IOXS_Required", IOXS_Required);
-  Read_Attribute(Node, "PhysicalSubslots", PhysicalSubslots);
-  Read_Attribute(Node, "RemoteApplicationTimeout", RemoteApplicationTimeout);
-  Read_Attribute(Node, "MaxSupportedRecordSize", MaxSupportedRecordSize);
-  Read_Attribute(Node, "PowerOnToCommReady", PowerOnToCommReady);
-  Read_Attribute(Node, "ParameterizationSpeedupSupported", ParameterizationSpeedupSupported);
-  Read_Attribute(Node, "NameOfStationNotTransferable", NameOfStationNotTransferable);
-  Read_Attribute(Node, "SharedDeviceSupported", SharedDeviceSupported);
-  Read_Attribute(Node, "SharedInputSupported", SharedInputSupported);
-  Read_Attribute(Node, "DeviceAccessSupported", DeviceAccessSupported);
-  Read_Attribute(Node, "NumberOfDeviceAccessAR", NumberOfDeviceAccessAR);
-  Read_Attribute(Node, "NumberOfImplicitAR", NumberOfImplicitAR);
-  Read_Attribute(Node, "WebServer", WebServer);
-  Read_Attribute(Node, "AutoConfigurationSupported", AutoConfigurationSupported);
-  Read_Attribute(Node, "CIR_Supported", CIR_Supported);
-  Read_Attribute(Node, "PrmBeginPrmEndSequenceSupported", PrmBeginPrmEndSequenceSupported);
-  Read_Attribute(Node, "LLDP_NoD_Supported", LLDP_NoD_Supported);
-  Read_Attribute(Node, "ResetToFactoryModes", ResetToFactoryModes);
-  Read_Attribute(Node, "IO_SupervisorSupported", IO_SupervisorSupported);
-  Read_Attribute(Node, "CheckDeviceID_Allowed", CheckDeviceID_Allowed);
-  Read_Attribute(Node, "PROFIenergyASE_Supported", PROFIenergyASE_Supported);
-  Read_Attribute(Node, "AdaptsRealIdentification", AdaptsRealIdentification);
-  Read_Attribute(Node, "NumberOfSubmodules", NumberOfSubmodules);
+  static const TAttributeTable<TDeviceAccessPointItem> Attributes = {
+      {"ID", &TDeviceAccessPointItem::ID},
+      {"ModuleIdentNumber", &TDeviceAccessPointItem::ModuleIdentNumber, ModuleIdentNumber_Read_Default},
+      {"PNIO_Version", &TDeviceAccessPointItem::PNIO_Version},
+      {"PhysicalSlots", &TDeviceAccessPointItem::PhysicalSlots},
+      {"MinDeviceInterval", &TDeviceAccessPointItem::MinDeviceInterval},
+      {"ImplementationType", &TDeviceAccessPointItem::ImplementationType},
+      {"DNS_CompatibleName", &TDeviceAccessPointItem::DNS_CompatibleName},
+      {"AddressAssignment", &TDeviceAccessPointItem::AddressAssignment},
+      {"AllowedInSlots", &TDeviceAccessPointItem::AllowedInSlots},
+      {"FixedInSlots", &TDeviceAccessPointItem::FixedInSlots},
+      {"ObjectUUID_LocalIndex", &TDeviceAccessPointItem::ObjectUUID_LocalIndex},
+      {"RequiredSchemaVersion", &TDeviceAccessPointItem::RequiredSchemaVersion},
+      {"MultipleWriteSupported", &TDeviceAccessPointItem::MultipleWriteSupported},
+      {"IOXS_Required", &TDeviceAccessPointItem::IOXS_Required},
+      {"PhysicalSubslots", &TDeviceAccessPointItem::PhysicalSubslots},
+      {"RemoteApplicationTimeout", &TDeviceAccessPointItem::RemoteApplicationTimeout},
+      {"MaxSupportedRecordSize", &TDeviceAccessPointItem::MaxSupportedRecordSize},
+      {"PowerOnToCommReady", &TDeviceAccessPointItem::PowerOnToCommReady},
+      {"ParameterizationSpeedupSupported", &TDeviceAccessPointItem::ParameterizationSpeedupSupported},
+      {"NameOfStationNotTransferable", &TDeviceAccessPointItem::NameOfStationNotTransferable},
+      {"SharedDeviceSupported", &TDeviceAccessPointItem::SharedDeviceSupported},
+      {"SharedInputSupported", &TDeviceAccessPointItem::SharedInputSupported},
+      {"DeviceAccessSupported", &TDeviceAccessPointItem::DeviceAccessSupported},
+      {"NumberOfDeviceAccessAR", &TDeviceAccessPointItem::NumberOfDeviceAccessAR},
+      {"NumberOfImplicitAR", &TDeviceAccessPointItem::NumberOfImplicitAR},
+      {"WebServer", &TDeviceAccessPointItem::WebServer},
+      {"AutoConfigurationSupported", &TDeviceAccessPointItem::AutoConfigurationSupported},
+      {"CIR_Supported", &TDeviceAccessPointItem::CIR_Supported},
+      {"PrmBeginPrmEndSequenceSupported", &TDeviceAccessPointItem::PrmBeginPrmEndSequenceSupported},
+      {"LLDP_NoD_Supported", &TDeviceAccessPointItem::LLDP_NoD_Supported},
+      {"ResetToFactoryModes", &TDeviceAccessPointItem::ResetToFactoryModes},
+      {"IO_SupervisorSupported", &TDeviceAccessPointItem::IO_SupervisorSupported},
+      {"CheckDeviceID_Allowed", &TDeviceAccessPointItem::CheckDeviceID_Allowed},
+      {"PROFIenergyASE_Supported", &TDeviceAccessPointItem::PROFIenergyASE_Supported},
+      {"AdaptsRealIdentification", &TDeviceAccessPointItem::AdaptsRealIdentification},
+      {"NumberOfSubmodules", &TDeviceAccessPointItem::NumberOfSubmodules},
+  };
+  Attributes.Read(Node, *this);
+  const TXmlChildren Children(Node);
 
-  if (!Read_Required<&TModuleInfo::Read_ModuleInfo>(Node, "ModuleInfo", *ModuleInfo)) return false;
-  Read_Ignored<&TCertificationInfo::Read_CertificationInfo>(Node, "CertificationInfo", CertificationInfo);
-  Read_Ignored<&TSubslotList::Read_SubslotList>(Node, "SubslotList", SubslotList);
-  if (!Node.Child("IOConfigData")) return Fail(Node, "IOConfigData missing");
-  Read_Ignored<&TIOConfigData::Read_IOConfigData>(Node, "IOConfigData", *IOConfigData);
-  Read_Ignored<&TUseableModules::Read_UseableModules>(Node, "UseableModules", UseableModules);
-  Read_Ignored<&TARVendorBlock::Read_ARVendorBlock>(Node, "ARVendorBlock", ARVendorBlock);
-  Read_Ignored<&TVirtualSubmoduleList::Read_VirtualSubmoduleList>(Node, "VirtualSubmoduleList", VirtualSubmoduleList);
-  Read_Ignored<&TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList>(Node, "SystemDefinedSubmoduleList",
+  if (!Read_Required<&TModuleInfo::Read_ModuleInfo>(Children, "ModuleInfo", *ModuleInfo)) return false;
+  Read_Ignored<&TCertificationInfo::Read_CertificationInfo>(Children, "CertificationInfo", CertificationInfo);
+  Read_Ignored<&TSubslotList::Read_SubslotList>(Children, "SubslotList", SubslotList);
+  if (!Children.Child("IOConfigData")) return Fail(Node, "IOConfigData missing");
+  Read_Ignored<&TIOConfigData::Read_IOConfigData>(Children, "IOConfigData", *IOConfigData);
+  Read_Ignored<&TUseableModules::Read_UseableModules>(Children, "UseableModules", UseableModules);
+  Read_Ignored<&TARVendorBlock::Read_ARVendorBlock>(Children, "ARVendorBlock", ARVendorBlock);
+  Read_Ignored<&TVirtualSubmoduleList::Read_VirtualSubmoduleList>(Children, "VirtualSubmoduleList",
+                                                                  VirtualSubmoduleList);
+  Read_Ignored<&TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList>(Children, "SystemDefinedSubmoduleList",
                                                                               SystemDefinedSubmoduleList);
-  Read_Ignored<&TGraphics::Read_Graphics>(Node, "Graphics", Graphics);
-  AssetManagement = static_cast<bool>(Node.Child("AssetManagement"));
-  Read_Ignored<&TApplicationRelations::Read_ApplicationRelations>(Node, "ApplicationRelations", ApplicationRelations);
-  Read_Ignored<&TSystemRedundancy::Read_SystemRedundancy>(Node, "SystemRedundancy", SystemRedundancy);
-  Read_Ignored<&TUseableSubmodules::Read_UseableSubmodules>(Node, "UseableSubmodules", UseableSubmodules);
-  Read_Ignored<&TSlotList::Read_SlotList>(Node, "SlotList", SlotList);
-  Read_Ignored<&TSlotGroups::Read_SlotGroups>(Node, "SlotGroups", SlotGroups);
-  Read_Ignored<&TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots>(Node, "FieldbusIntegrationSlots",
+  Read_Ignored<&TGraphics::Read_Graphics>(Children, "Graphics", Graphics);
+  AssetManagement = static_cast<bool>(Children.Child("AssetManagement"));
+  Read_Ignored<&TApplicationRelations::Read_ApplicationRelations>(Children, "ApplicationRelations",
+                                                                  ApplicationRelations);
+  Read_Ignored<&TSystemRedundancy::Read_SystemRedundancy>(Children, "SystemRedundancy", SystemRedundancy);
+  Read_Ignored<&TUseableSubmodules::Read_UseableSubmodules>(Children, "UseableSubmodules", UseableSubmodules);
+  Read_Ignored<&TSlotList::Read_SlotList>(Children, "SlotList", SlotList);
+  Read_Ignored<&TSlotGroups::Read_SlotGroups>(Children, "SlotGroups", SlotGroups);
+  Read_Ignored<&TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots>(Children, "FieldbusIntegrationSlots",
                                                                           FieldbusIntegrationSlots);
   return true;
 }

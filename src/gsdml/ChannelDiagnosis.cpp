@@ -2,23 +2,32 @@
 
 bool TExtChannelAddValue::Read_ExtChannelAddValue(TXmlNode Node)
 {
-  Read_Attribute(Node, "Id", Id);
-  Read_Attribute(Node, "DataType", DataType);
+  static const TAttributeTable<TExtChannelAddValue> Attributes = {
+      {"Id", &TExtChannelAddValue::Id},
+      {"DataType", &TExtChannelAddValue::DataType},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TExtChannelDiagItem::Read_ExtChannelDiagItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "ErrorType", ErrorType);
-  Read_Attribute(Node, "MaintenanceAlarmState", MaintenanceAlarmState);
+  static const TAttributeTable<TExtChannelDiagItem> Attributes = {
+      {"ErrorType", &TExtChannelDiagItem::ErrorType},
+      {"MaintenanceAlarmState", &TExtChannelDiagItem::MaintenanceAlarmState},
+  };
+  Attributes.Read(Node, *this);
   return Read_Name_And_Help(Node, Name, Help) && Read_Contained_Items<&TExtChannelAddValue::Read_ExtChannelAddValue>(
                                                      Node, "ExtChannelAddValue", "DataItem", ExtChannelAddValueList);
 }
 
 bool TChannelDiagItem::Read_ChannelDiagItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "ErrorType", ErrorType);
-  Read_Attribute(Node, "MaintenanceAlarmState", MaintenanceAlarmState);
+  static const TAttributeTable<TChannelDiagItem> Attributes = {
+      {"ErrorType", &TChannelDiagItem::ErrorType},
+      {"MaintenanceAlarmState", &TChannelDiagItem::MaintenanceAlarmState},
+  };
+  Attributes.Read(Node, *this);
   return Read_Name_And_Help(Node, Name, Help) &&
          Read_Contained_Items<&TExtChannelDiagItem::Read_ExtChannelDiagItem>(Node, "ExtChannelDiagList",
                                                                              "ExtChannelDiagItem", ExtChannelDiagList);
@@ -32,16 +41,11 @@ bool TSystemDefinedChannelDiagItem::Read_SystemDefinedChannelDiagItem(TXmlNode N
 {
   Read_Attribute(Node, "ErrorType", ErrorType);
   const TXmlNode List = Node.Child("ExtChannelDiagList");
-  if (!List) return true;
-  for (TXmlNode Child : List.Elements()) {
-    if (Child.Has_Name("ExtChannelDiagItem")) {
-      if (!Read_Item<&TExtChannelDiagItem::Read_ExtChannelDiagItem>(Child, ExtChannelDiagList)) return false;
-    } else if (Child.Has_Name("ProfileExtChannelDiagItem")) {
-      if (!Read_Item<&TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem>(Child, ExtChannelDiagList))
-        return false;
-    }
-  }
-  return true;
+  return !List ||
+         Read_Sorted_Items(
+             List, Item_Kind<&TExtChannelDiagItem::Read_ExtChannelDiagItem>("ExtChannelDiagItem", ExtChannelDiagList),
+             Item_Kind<&TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem>("ProfileExtChannelDiagItem",
+                                                                                    ExtChannelDiagList));
 }
 
 bool TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem(TXmlNode Node)
@@ -53,9 +57,12 @@ bool TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem(TXmlNode Node)
 
 bool TProfileChannelDiagItem::Read_ProfileChannelDiagItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "API", API);
-  Read_Attribute(Node, "ErrorType", ErrorType);
-  Read_Attribute(Node, "MaintenanceAlarmState", MaintenanceAlarmState);
+  static const TAttributeTable<TProfileChannelDiagItem> Attributes = {
+      {"API", &TProfileChannelDiagItem::API},
+      {"ErrorType", &TProfileChannelDiagItem::ErrorType},
+      {"MaintenanceAlarmState", &TProfileChannelDiagItem::MaintenanceAlarmState},
+  };
+  Attributes.Read(Node, *this);
   return Read_Name_And_Help(Node, Name, Help) &&
          Read_Contained_Items<&TExtChannelDiagItem::Read_ExtChannelDiagItem>(Node, "ExtChannelDiagList",
                                                                              "ExtChannelDiagItem", ExtChannelDiagList);
@@ -63,17 +70,10 @@ bool TProfileChannelDiagItem::Read_ProfileChannelDiagItem(TXmlNode Node)
 
 bool TChannelDiagList::Read_ChannelDiagList(TXmlNode Node)
 {
-  for (TXmlNode Child : Node.Elements()) {
-    bool Ok = true;
-    if (Child.Has_Name("ChannelDiagItem")) {
-      Ok = Read_Item<&TChannelDiagItem::Read_ChannelDiagItem>(Child, ChannelDiagItemList);
-    } else if (Child.Has_Name("SystemDefinedChannelDiagItem")) {
-      Ok = Read_Item<&TSystemDefinedChannelDiagItem::Read_SystemDefinedChannelDiagItem>(
-          Child, SystemDefinedChannelDiagItemList);
-    } else if (Child.Has_Name("ProfileChannelDiagItem")) {
-      Ok = Read_Item<&TProfileChannelDiagItem::Read_ProfileChannelDiagItem>(Child, ProfileChannelDiagItemList);
-    }
-    if (!Ok) return false;
-  }
-  return true;
+  return Read_Sorted_Items(
+      Node, Item_Kind<&TChannelDiagItem::Read_ChannelDiagItem>("ChannelDiagItem", ChannelDiagItemList),
+      Item_Kind<&TSystemDefinedChannelDiagItem::Read_SystemDefinedChannelDiagItem>("SystemDefinedChannelDiagItem",
+                                                                                   SystemDefinedChannelDiagItemList),
+      Item_Kind<&TProfileChannelDiagItem::Read_ProfileChannelDiagItem>("ProfileChannelDiagItem",
+                                                                       ProfileChannelDiagItemList));
 }

@@ -9,8 +9,11 @@ constexpr int32_t DeviceID_Read_Default = 1;
 
 bool TDeviceIdentity::Read_DeviceIdentity(TXmlNode Node)
 {
-  Read_Attribute(Node, "VendorID", VendorID, VendorID_Read_Default);
-  Read_Attribute(Node, "DeviceID", DeviceID, DeviceID_Read_Default);
+  static const TAttributeTable<TDeviceIdentity> Attributes = {
+      {"VendorID", &TDeviceIdentity::VendorID, VendorID_Read_Default},
+      {"DeviceID", &TDeviceIdentity::DeviceID, DeviceID_Read_Default},
+  };
+  Attributes.Read(Node, *this);
   Read_Child_Attribute(Node, "InfoText", "TextId", InfoText);
   Read_Child_Attribute(Node, "VendorName", "Value", VendorName);
   return true;
@@ -18,8 +21,11 @@ bool TDeviceIdentity::Read_DeviceIdentity(TXmlNode Node)
 
 bool TFamily::Read_Family(TXmlNode Node)
 {
-  Read_Attribute(Node, "MainFamily", MainFamily);
-  Read_Attribute(Node, "ProductFamily", ProductFamily);
+  static const TAttributeTable<TFamily> Attributes = {
+      {"MainFamily", &TFamily::MainFamily},
+      {"ProductFamily", &TFamily::ProductFamily},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 

@@ -2,8 +2,11 @@
 
 bool TTextItem::Read_TextItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "TextId", TextId);
-  Read_Attribute(Node, "Value", Value);
+  static const TAttributeTable<TTextItem> Attributes = {
+      {"TextId", &TTextItem::TextId},
+      {"Value", &TTextItem::Value},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 

@@ -2,8 +2,11 @@
 
 bool TGraphicItemRef::Read_GraphicItemRef(TXmlNode Node)
 {
-  Read_Attribute(Node, "Type", TypeGraph);
-  Read_Attribute(Node, "GraphicItemTarget", GraphicItemTarget);
+  static const TAttributeTable<TGraphicItemRef> Attributes = {
+      {"Type", &TGraphicItemRef::TypeGraph},
+      {"GraphicItemTarget", &TGraphicItemRef::GraphicItemTarget},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -14,8 +17,11 @@ bool TGraphics::Read_Graphics(TXmlNode Node)
 
 bool TGraphicItem::Read_GraphicItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "ID", ID);
-  Read_Attribute(Node, "GraphicFile", GraphicFile);
+  static const TAttributeTable<TGraphicItem> Attributes = {
+      {"ID", &TGraphicItem::ID},
+      {"GraphicFile", &TGraphicItem::GraphicFile},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -26,9 +32,12 @@ bool TGraphicsList::Read_GraphicsList(TXmlNode Node)
 
 bool TCategoryItem::Read_CategoryItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "ID", ID);
-  Read_Attribute(Node, "TextId", TextId);
-  Read_Attribute(Node, "InfoText", InfoText);
+  static const TAttributeTable<TCategoryItem> Attributes = {
+      {"ID", &TCategoryItem::ID},
+      {"TextId", &TCategoryItem::TextId},
+      {"InfoText", &TCategoryItem::InfoText},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 

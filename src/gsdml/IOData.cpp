@@ -71,18 +71,21 @@ int32_t Octets_Of(const TInputOutput* Data)
 
 bool TBitDataItem::Read_BitDataItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "BitOffset", BitOffset);
-  Read_Attribute(Node, "TextId", TextId);
+  static const TAttributeTable<TBitDataItem> Attributes = {
+      {"BitOffset", &TBitDataItem::BitOffset},
+      {"TextId", &TBitDataItem::TextId},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TDataItem::Read_DataItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "DataType", DataType);
-  Read_Attribute(Node, "Length", Length);
-  Read_Attribute(Node, "UseAsBits", UseAsBits);
-  Read_Attribute(Node, "Subordinate", Subordinate);
-  Read_Attribute(Node, "TextId", TextId);
+  static const TAttributeTable<TDataItem> Attributes = {
+      {"DataType", &TDataItem::DataType},       {"Length", &TDataItem::Length}, {"UseAsBits", &TDataItem::UseAsBits},
+      {"Subordinate", &TDataItem::Subordinate}, {"TextId", &TDataItem::TextId},
+  };
+  Attributes.Read(Node, *this);
   return Read_Items<&TBitDataItem::Read_BitDataItem>(Node, "BitDataItem", BitDataItemList);
 }
 
@@ -93,16 +96,22 @@ int32_t TDataItem::GetLenData() const
 
 bool TData::Read_Data(TXmlNode Node)
 {
-  Read_Attribute(Node, "BitOffset", BitOffset);
-  Read_Attribute(Node, "BitLength", BitLength);
+  static const TAttributeTable<TData> Attributes = {
+      {"BitOffset", &TData::BitOffset},
+      {"BitLength", &TData::BitLength},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TQuality::Read_Quality(TXmlNode Node)
 {
-  Read_Attribute(Node, "BitOffset", BitOffset);
-  Read_Attribute(Node, "Format", Format);
-  Read_Attribute(Node, "OppositeDirection", OppositeDirection);
+  static const TAttributeTable<TQuality> Attributes = {
+      {"BitOffset", &TQuality::BitOffset},
+      {"Format", &TQuality::Format},
+      {"OppositeDirection", &TQuality::OppositeDirection},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -117,20 +126,17 @@ bool TChannel::Read_Channel(TXmlNode Node)
 bool TInputOutput::Read_InputOutput(TXmlNode Node)
 {
   Read_Attribute(Node, "Consistency", Consistency);
-  for (TXmlNode Child : Node.Elements()) {
-    if (Child.Has_Name("DataItem")) {
-      if (!Read_Item<&TDataItem::Read_DataItem>(Child, DataItemList)) return false;
-    } else if (Child.Has_Name("Channel")) {
-      if (!Read_Item<&TChannel::Read_Channel>(Child, ChannelList)) return false;
-    }
-  }
-  return true;
+  return Read_Sorted_Items(Node, Item_Kind<&TDataItem::Read_DataItem>("DataItem", DataItemList),
+                           Item_Kind<&TChannel::Read_Channel>("Channel", ChannelList));
 }
 
 bool TIOData::Read_IOData(TXmlNode Node)
 {
-  Read_Attribute(Node, "F_IO_StructureDescVersion", F_IO_StructureDescVersion);
-  Read_Attribute(Node, "F_IO_StructureDescCRC", F_IO_StructureDescCRC);
+  static const TAttributeTable<TIOData> Attributes = {
+      {"F_IO_StructureDescVersion", &TIOData::F_IO_StructureDescVersion},
+      {"F_IO_StructureDescCRC", &TIOData::F_IO_StructureDescCRC},
+  };
+  Attributes.Read(Node, *this);
   return Read_Counts<&TInputOutput::Read_InputOutput>(Node, "Input", Input) &&
          Read_Counts<&TInputOutput::Read_InputOutput>(Node, "Output", Output);
 }

@@ -8,61 +8,76 @@ bool TGeneral::Read_General(TXmlNode Node)
 
 bool TRT_Class3Properties::Read_RT_Class3Properties(TXmlNode Node)
 {
-  Read_Attribute(Node, "StartupMode", StartupMode);
-  Read_Attribute(Node, "ForwardingMode", ForwardingMode);
-  Read_Attribute(Node, "MaxBridgeDelay", MaxBridgeDelay);
-  Read_Attribute(Node, "MaxBridgeDelayFFW", MaxBridgeDelayFFW);
-  Read_Attribute(Node, "MaxDFP_Feed", MaxDFP_Feed);
-  Read_Attribute(Node, "MaxDFP_Frames", MaxDFP_Frames);
-  Read_Attribute(Node, "AlignDFP_Subframes", AlignDFP_Subframes);
-  Read_Attribute(Node, "DFP_OutboundTruncationSupported", DFP_OutboundTruncationSupported);
-  Read_Attribute(Node, "DFP_RedundantPathLayoutSupported", DFP_RedundantPathLayoutSupported);
-  Read_Attribute(Node, "MaxNumberIR_FrameData", MaxNumberIR_FrameData);
-  Read_Attribute(Node, "MaxRangeIR_FrameID", MaxRangeIR_FrameID);
-  Read_Attribute(Node, "FragmentationType", FragmentationType);
-  Read_Attribute(Node, "MaxRedPeriodLength", MaxRedPeriodLength);
-  Read_Attribute(Node, "MinFSO", MinFSO);
-  Read_Attribute(Node, "MinRTC3_Gap", MinRTC3_Gap);
-  Read_Attribute(Node, "MinYellowTime", MinYellowTime);
-  Read_Attribute(Node, "YellowSafetyMargin", YellowSafetyMargin);
-  Read_Attribute(Node, "MaxRetentionTime", MaxRetentionTime);
+  static const TAttributeTable<TRT_Class3Properties> Attributes = {
+      {"StartupMode", &TRT_Class3Properties::StartupMode},
+      {"ForwardingMode", &TRT_Class3Properties::ForwardingMode},
+      {"MaxBridgeDelay", &TRT_Class3Properties::MaxBridgeDelay},
+      {"MaxBridgeDelayFFW", &TRT_Class3Properties::MaxBridgeDelayFFW},
+      {"MaxDFP_Feed", &TRT_Class3Properties::MaxDFP_Feed},
+      {"MaxDFP_Frames", &TRT_Class3Properties::MaxDFP_Frames},
+      {"AlignDFP_Subframes", &TRT_Class3Properties::AlignDFP_Subframes},
+      {"DFP_OutboundTruncationSupported", &TRT_Class3Properties::DFP_OutboundTruncationSupported},
+      {"DFP_RedundantPathLayoutSupported", &TRT_Class3Properties::DFP_RedundantPathLayoutSupported},
+      {"MaxNumberIR_FrameData", &TRT_Class3Properties::MaxNumberIR_FrameData},
+      {"MaxRangeIR_FrameID", &TRT_Class3Properties::MaxRangeIR_FrameID},
+      {"FragmentationType", &TRT_Class3Properties::FragmentationType},
+      {"MaxRedPeriodLength", &TRT_Class3Properties::MaxRedPeriodLength},
+      {"MinFSO", &TRT_Class3Properties::MinFSO},
+      {"MinRTC3_Gap", &TRT_Class3Properties::MinRTC3_Gap},
+      {"MinYellowTime", &TRT_Class3Properties::MinYellowTime},
+      {"YellowSafetyMargin", &TRT_Class3Properties::YellowSafetyMargin},
+      {"MaxRetentionTime", &TRT_Class3Properties::MaxRetentionTime},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TSynchronisationMode::Read_SynchronisationMode(TXmlNode Node)
 {
-  Read_Attribute(Node, "SupportedRole", SupportedRole);
-  Read_Attribute(Node, "MaxLocalJitter", MaxLocalJitter);
-  Read_Attribute(Node, "T_PLL_MAX", T_PLL_MAX);
-  Read_Attribute(Node, "PeerToPeerJitter", PeerToPeerJitter);
-  Read_Attribute(Node, "SupportedSyncProtocols", SupportedSyncProtocols);
+  static const TAttributeTable<TSynchronisationMode> Attributes = {
+      {"SupportedRole", &TSynchronisationMode::SupportedRole},
+      {"MaxLocalJitter", &TSynchronisationMode::MaxLocalJitter},
+      {"T_PLL_MAX", &TSynchronisationMode::T_PLL_MAX},
+      {"PeerToPeerJitter", &TSynchronisationMode::PeerToPeerJitter},
+      {"SupportedSyncProtocols", &TSynchronisationMode::SupportedSyncProtocols},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TInterconnection::Read_Interconnection(TXmlNode Node)
 {
-  Read_Attribute(Node, "SupportedMRP_InterconnRole", SupportedMRP_InterconnRole);
-  Read_Attribute(Node, "MaxMRP_InterconnInstances", MaxMRP_InterconnInstances);
+  static const TAttributeTable<TInterconnection> Attributes = {
+      {"SupportedMRP_InterconnRole", &TInterconnection::SupportedMRP_InterconnRole},
+      {"MaxMRP_InterconnInstances", &TInterconnection::MaxMRP_InterconnInstances},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TMediaRedundancy::Read_MediaRedundancy(TXmlNode Node)
 {
-  Read_Attribute(Node, "SupportedRole", SupportedRole);
-  Read_Attribute(Node, "SupportedMultipleRole", SupportedMultipleRole);
-  Read_Attribute(Node, "MaxMRP_Instances", MaxMRP_Instances);
-  Read_Attribute(Node, "MRPD_Supported", MRPD_Supported);
-  Read_Attribute(Node, "MRT_Supported", MRT_Supported);
-  Read_Attribute(Node, "AdditionalProtocolsSupported", AdditionalProtocolsSupported);
-  Read_Attribute(Node, "AdditionalForwardingRulesSupported", AdditionalForwardingRulesSupported);
+  static const TAttributeTable<TMediaRedundancy> Attributes = {
+      {"SupportedRole", &TMediaRedundancy::SupportedRole},
+      {"SupportedMultipleRole", &TMediaRedundancy::SupportedMultipleRole},
+      {"MaxMRP_Instances", &TMediaRedundancy::MaxMRP_Instances},
+      {"MRPD_Supported", &TMediaRedundancy::MRPD_Supported},
+      {"MRT_Supported", &TMediaRedundancy::MRT_Supported},
+      {"AdditionalProtocolsSupported", &TMediaRedundancy::AdditionalProtocolsSupported},
+      {"AdditionalForwardingRulesSupported", &TMediaRedundancy::AdditionalForwardingRulesSupported},
+  };
+  Attributes.Read(Node, *this);
   return Read_Counts<&TInterconnection::Read_Interconnection>(Node, "Interconnection", Interconnection);
 }
 
 bool TMAUTypeItem::Read_MAUTypeItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "Value", Value);
-  Read_Attribute(Node, "Extension", Extension);
-  Read_Attribute(Node, "AdjustSupported", AdjustSupported);
+  static const TAttributeTable<TMAUTypeItem> Attributes = {
+      {"Value", &TMAUTypeItem::Value},
+      {"Extension", &TMAUTypeItem::Extension},
+      {"AdjustSupported", &TMAUTypeItem::AdjustSupported},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 

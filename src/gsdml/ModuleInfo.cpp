@@ -2,13 +2,17 @@
 
 bool TModuleInfo::Read_ModuleInfo(TXmlNode Node)
 {
-  Read_Attribute(Node, "CategoryRef", CategoryRef);
-  Read_Attribute(Node, "SubCategory1Ref", SubCategory1Ref);
-  if (!Read_Child_Attribute(Node, "Name", "TextId", Name)) return Fail(Node, "Name missing");
-  if (!Read_Child_Attribute(Node, "InfoText", "TextId", InfoText)) return Fail(Node, "InfoText missing");
-  Read_Child_Attribute(Node, "VendorName", "Value", VendorName);
-  Read_Child_Attribute(Node, "OrderNumber", "Value", OrderNumber);
-  Read_Child_Attribute(Node, "HardwareRelease", "Value", HardwareRelease);
-  Read_Child_Attribute(Node, "SoftwareRelease", "Value", SoftwareRelease);
-  return Read_Counts<&TFamily::Read_Family>(Node, "Family", Family);
+  static const TAttributeTable<TModuleInfo> Attributes = {
+      {"CategoryRef", &TModuleInfo::CategoryRef},
+      {"SubCategory1Ref", &TModuleInfo::SubCategory1Ref},
+  };
+  Attributes.Read(Node, *this);
+  const TXmlChildren Children(Node);
+  if (!Read_Child_Attribute(Children, "Name", "TextId", Name)) return Fail(Node, "Name missing");
+  if (!Read_Child_Attribute(Children, "InfoText", "TextId", InfoText)) return Fail(Node, "InfoText missing");
+  Read_Child_Attribute(Children, "VendorName", "Value", VendorName);
+  Read_Child_Attribute(Children, "OrderNumber", "Value", OrderNumber);
+  Read_Child_Attribute(Children, "HardwareRelease", "Value", HardwareRelease);
+  Read_Child_Attribute(Children, "SoftwareRelease", "Value", SoftwareRelease);
+  return Read_Counts<&TFamily::Read_Family>(Children, "Family", Family);
 }

@@ -8,19 +8,23 @@ constexpr int32_t ModuleIdentNumber_Read_Default = 1;
 
 bool TModuleItem::Read_ModuleItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "ID", ID);
-  Read_Attribute(Node, "ModuleIdentNumber", ModuleIdentNumber, ModuleIdentNumber_Read_Default);
-  Read_Attribute(Node, "RequiredSchemaVersion", RequiredSchemaVersion);
-  Read_Attribute(Node, "PhysicalSubslots", PhysicalSubslots);
-  Read_Attribute(Node, "FieldbusType", FieldbusType);
-  return Read_Required<&TModuleInfo::Read_ModuleInfo>(Node, "ModuleInfo", *ModuleInfo) &&
-         Read_Counts<&TSubslotList::Read_SubslotList>(Node, "SubslotList", SubslotList) &&
-         Read_Counts<&TVirtualSubmoduleList::Read_VirtualSubmoduleList>(Node, "VirtualSubmoduleList",
+  static const TAttributeTable<TModuleItem> Attributes = {
+      {"ID", &TModuleItem::ID},
+      {"ModuleIdentNumber", &TModuleItem::ModuleIdentNumber, ModuleIdentNumber_Read_Default},
+      {"RequiredSchemaVersion", &TModuleItem::RequiredSchemaVersion},
+      {"PhysicalSubslots", &TModuleItem::PhysicalSubslots},
+      {"FieldbusType", &TModuleItem::FieldbusType},
+  };
+  Attributes.Read(Node, *this);
+  const TXmlChildren Children(Node);
+  return Read_Required<&TModuleInfo::Read_ModuleInfo>(Children, "ModuleInfo", *ModuleInfo) &&
+         Read_Counts<&TSubslotList::Read_SubslotList>(Children, "SubslotList", SubslotList) &&
+         Read_Counts<&TVirtualSubmoduleList::Read_VirtualSubmoduleList>(Children, "VirtualSubmoduleList",
                                                                         VirtualSubmoduleList) &&
-         Read_Counts<&TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList>(Node, "SystemDefinedSubmoduleList",
-                                                                                    SystemDefinedSubmoduleList) &&
-         Read_Counts<&TUseableSubmodules::Read_UseableSubmodules>(Node, "UseableSubmodules", UseableSubmodules) &&
-         Read_Counts<&TGraphics::Read_Graphics>(Node, "Graphics", Graphics);
+         Read_Counts<&TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList>(
+             Children, "SystemDefinedSubmoduleList", SystemDefinedSubmoduleList) &&
+         Read_Counts<&TUseableSubmodules::Read_UseableSubmodules>(Children, "UseableSubmodules", UseableSubmodules) &&
+         Read_Counts<&TGraphics::Read_Graphics>(Children, "Graphics", Graphics);
 }
 
 bool TModuleList::Read_ModuleList(TXmlNode Node)

@@ -2,27 +2,33 @@
 
 bool TRecordDataReference::Read_RecordDataReference(TXmlNode Node)
 {
-  Read_Attribute(Node, "ID", ID);
-  Read_Attribute(Node, "TextId", TextId);
-  Read_Attribute(Node, "ValueItemTarget", ValueItemTarget);
-  Read_Attribute(Node, "ByteOffset", ByteOffset);
-  Read_Attribute(Node, "BitOffset", BitOffset);
-  Read_Attribute(Node, "DataType", DataType);
-  Read_Attribute(Node, "Length", Length);
-  Read_Attribute(Node, "BitLength", BitLength);
-  Read_Attribute(Node, "DefaultValue", DefaultValue);
-  Read_Attribute(Node, "AllowedValues", AllowedValues);
-  Read_Attribute(Node, "Changeable", Changeable);
-  Read_Attribute(Node, "Visible", Visible);
+  static const TAttributeTable<TRecordDataReference> Attributes = {
+      {"ID", &TRecordDataReference::ID},
+      {"TextId", &TRecordDataReference::TextId},
+      {"ValueItemTarget", &TRecordDataReference::ValueItemTarget},
+      {"ByteOffset", &TRecordDataReference::ByteOffset},
+      {"BitOffset", &TRecordDataReference::BitOffset},
+      {"DataType", &TRecordDataReference::DataType},
+      {"Length", &TRecordDataReference::Length},
+      {"BitLength", &TRecordDataReference::BitLength},
+      {"DefaultValue", &TRecordDataReference::DefaultValue},
+      {"AllowedValues", &TRecordDataReference::AllowedValues},
+      {"Changeable", &TRecordDataReference::Changeable},
+      {"Visible", &TRecordDataReference::Visible},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TParameterRecordDataItem::Read_ParameterRecordDataItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "Index", Index_);
-  Read_Attribute(Node, "TransferSequence", TransferSequence);
-  Read_Attribute(Node, "ChangeableWithBump", ChangeableWithBump);
-  Read_Attribute(Node, "Length", Length);
+  static const TAttributeTable<TParameterRecordDataItem> Attributes = {
+      {"Index", &TParameterRecordDataItem::Index_},
+      {"TransferSequence", &TParameterRecordDataItem::TransferSequence},
+      {"ChangeableWithBump", &TParameterRecordDataItem::ChangeableWithBump},
+      {"Length", &TParameterRecordDataItem::Length},
+  };
+  Attributes.Read(Node, *this);
   Read_Child_Attribute(Node, "Name", "TextId", Name);
   if (const TXmlNode Const = Node.Child("Const")) {
     Read_Attribute(Const, "Data", ConstData);

@@ -6,25 +6,23 @@ namespace {
 bool Read_Ext_Entries(TXmlNode Node, std::vector<TExtChannelProcessAlarmEntry>& List)
 {
   const TXmlNode Container = Node.Child("ExtChannelProcessAlarmList");
-  if (!Container) return true;
-  for (TXmlNode Child : Container.Elements()) {
-    bool Ok = true;
-    if (Child.Has_Name("ExtChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem>(Child, List);
-    } else if (Child.Has_Name("ProfileExtChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem>(Child, List);
-    }
-    if (!Ok) return false;
-  }
-  return true;
+  return !Container ||
+         Read_Sorted_Items(Container,
+                           Item_Kind<&TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem>(
+                               "ExtChannelProcessAlarmItem", List),
+                           Item_Kind<&TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem>(
+                               "ProfileExtChannelProcessAlarmItem", List));
 }
 
 } // namespace
 
 bool TProcessAlarmReasonAddValue::Read_ProcessAlarmReasonAddValue(TXmlNode Node)
 {
-  Read_Attribute(Node, "Id", Id);
-  Read_Attribute(Node, "DataType", DataType);
+  static const TAttributeTable<TProcessAlarmReasonAddValue> Attributes = {
+      {"Id", &TProcessAlarmReasonAddValue::Id},
+      {"DataType", &TProcessAlarmReasonAddValue::DataType},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -67,25 +65,21 @@ TProfileChannelProcessAlarmItem::~TProfileChannelProcessAlarmItem() = default;
 
 bool TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "API", API);
-  Read_Attribute(Node, "Reason", Reason);
+  static const TAttributeTable<TProfileChannelProcessAlarmItem> Attributes = {
+      {"API", &TProfileChannelProcessAlarmItem::API},
+      {"Reason", &TProfileChannelProcessAlarmItem::Reason},
+  };
+  Attributes.Read(Node, *this);
   return Read_Name_And_Help(Node, Name, Help) && Read_Ext_Entries(Node, ExtChannelProcessAlarmList);
 }
 
 bool TChannelProcessAlarmList::Read_ChannelProcessAlarmList(TXmlNode Node)
 {
-  for (TXmlNode Child : Node.Elements()) {
-    bool Ok = true;
-    if (Child.Has_Name("ChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TChannelProcessAlarmItem::Read_ChannelProcessAlarmItem>(Child, ChannelProcessAlarmItem);
-    } else if (Child.Has_Name("SystemDefinedChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TSystemDefinedChannelProcessAlarmItem::Read_SystemDefinedChannelProcessAlarmItem>(
-          Child, SystemDefinedChannelProcessAlarmItem);
-    } else if (Child.Has_Name("ProfileChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem>(
-          Child, ProfileChannelProcessAlarmItem);
-    }
-    if (!Ok) return false;
-  }
-  return true;
+  return Read_Sorted_Items(Node,
+                           Item_Kind<&TChannelProcessAlarmItem::Read_ChannelProcessAlarmItem>("ChannelProcessAlarmItem",
+                                                                                              ChannelProcessAlarmItem),
+                           Item_Kind<&TSystemDefinedChannelProcessAlarmItem::Read_SystemDefinedChannelProcessAlarmItem>(
+                               "SystemDefinedChannelProcessAlarmItem", SystemDefinedChannelProcessAlarmItem),
+                           Item_Kind<&TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem>(
+                               "ProfileChannelProcessAlarmItem", ProfileChannelProcessAlarmItem));
 }

@@ -2,19 +2,20 @@
 
 bool TApplicationProcess::Read_ApplicationProcess(TXmlNode Node)
 {
-  return Read_Required<&TDeviceAccessPointList::Read_DeviceAccessPointList>(Node, "DeviceAccessPointList",
+  const TXmlChildren Children(Node);
+  return Read_Required<&TDeviceAccessPointList::Read_DeviceAccessPointList>(Children, "DeviceAccessPointList",
                                                                             DeviceAccessPointList) &&
-         Read_Counts<&TModuleList::Read_ModuleList>(Node, "ModuleList", ModuleList) &&
-         Read_Counts<&TSubmoduleList::Read_SubmoduleList>(Node, "SubmoduleList", SubmoduleList) &&
-         Read_Counts<&TValueList::Read_ValueList>(Node, "ValueList", ValueList) &&
-         Read_Counts<&TChannelDiagList::Read_ChannelDiagList>(Node, "ChannelDiagList", ChannelDiagList) &&
-         Read_Counts<&TChannelProcessAlarmList::Read_ChannelProcessAlarmList>(Node, "ChannelProcessAlarmList",
+         Read_Counts<&TModuleList::Read_ModuleList>(Children, "ModuleList", ModuleList) &&
+         Read_Counts<&TSubmoduleList::Read_SubmoduleList>(Children, "SubmoduleList", SubmoduleList) &&
+         Read_Counts<&TValueList::Read_ValueList>(Children, "ValueList", ValueList) &&
+         Read_Counts<&TChannelDiagList::Read_ChannelDiagList>(Children, "ChannelDiagList", ChannelDiagList) &&
+         Read_Counts<&TChannelProcessAlarmList::Read_ChannelProcessAlarmList>(Children, "ChannelProcessAlarmList",
                                                                               ChannelProcessAlarmList) &&
-         Read_Counts<&TUnitDiagTypeList::Read_UnitDiagTypeList>(Node, "UnitDiagTypeList", UnitDiagTypeList) &&
-         Read_Counts<&TLogBookEntryList::Read_LogBookEntryList>(Node, "LogBookEntryList", LogBookEntryList) &&
-         Read_Counts<&TGraphicsList::Read_GraphicsList>(Node, "GraphicsList", GraphicsList) &&
-         Read_Counts<&TCategoryList::Read_CategoryList>(Node, "CategoryList", CategoryList) &&
-         Read_Required<&TExternalTextList::Read_ExternalTextList>(Node, "ExternalTextList", ExternalTextList);
+         Read_Counts<&TUnitDiagTypeList::Read_UnitDiagTypeList>(Children, "UnitDiagTypeList", UnitDiagTypeList) &&
+         Read_Counts<&TLogBookEntryList::Read_LogBookEntryList>(Children, "LogBookEntryList", LogBookEntryList) &&
+         Read_Counts<&TGraphicsList::Read_GraphicsList>(Children, "GraphicsList", GraphicsList) &&
+         Read_Counts<&TCategoryList::Read_CategoryList>(Children, "CategoryList", CategoryList) &&
+         Read_Required<&TExternalTextList::Read_ExternalTextList>(Children, "ExternalTextList", ExternalTextList);
 }
 
 bool TProfileBody::Read_ProfileBody(TXmlNode Node)

@@ -38,27 +38,27 @@ bool Fail(TXmlNode Element, std::string_view What)
   return false;
 }
 
-void Read_Attribute(TXmlNode Element, const char* Name, std::string& Member)
+void Convert_Attribute(const char* Text, int32_t, std::string& Member)
 {
-  if (const char* Text = Element.Attribute(Name)) Member = Text;
+  Member = Text;
 }
 
-void Read_Attribute(TXmlNode Element, const char* Name, bool& Member)
+void Convert_Attribute(const char* Text, int32_t, bool& Member)
 {
-  if (const char* Text = Element.Attribute(Name)) Member = Text_Is_True(Text);
+  Member = Text_Is_True(Text);
 }
 
-void Read_Attribute(TXmlNode Element, const char* Name, float& Member)
+void Convert_Attribute(const char* Text, int32_t, float& Member)
 {
-  if (const char* Text = Element.Attribute(Name)) Member = Text_To_Float_Def(Text, 0);
+  Member = Text_To_Float_Def(Text, 0);
 }
 
-int32_t Read_Int_Attribute(const char* Text, int32_t Read_Default)
+int32_t Attribute_Number(const char* Text, int32_t Read_Default)
 {
   return Text_To_Int_Def(Text, Read_Default);
 }
 
-bool Read_Strict_Attribute(TXmlNode Element, const char* Name, uint16_t& Member)
+bool Read_Strict_Attribute(TXmlNode Element, std::string_view Name, uint16_t& Member)
 {
   const char* Text = Element.Attribute(Name);
   if (!Text) return true;
@@ -68,20 +68,5 @@ bool Read_Strict_Attribute(TXmlNode Element, const char* Name, uint16_t& Member)
   if (Value == 0 && Text_To_Int_Def(Trimmed, 1) != 0)
     return Fail(Element, std::string(Name) + " \"" + Text + "\" is not an integer");
   Member = static_cast<uint16_t>(Value);
-  return true;
-}
-
-bool Read_Child_Attribute(TXmlNode Element, std::string_view Child, const char* Name, std::string& Member)
-{
-  const TXmlNode Found = Element.Child(Child);
-  if (!Found) return false;
-  Read_Attribute(Found, Name, Member);
-  return true;
-}
-
-bool Read_Name_And_Help(TXmlNode Element, std::string& Name, std::string& Help)
-{
-  if (!Read_Child_Attribute(Element, "Name", "TextId", Name)) return Fail(Element, "Name missing");
-  Read_Child_Attribute(Element, "Help", "TextId", Help);
   return true;
 }

@@ -3,13 +3,13 @@
 // order, and the first reason for a failed decode.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gsdml/AttributeTable.h"
 #include "gsdml/XmlNode.h"
 
 // Item lists own their items; pointers to items stay valid for the life of the document.
@@ -30,29 +30,35 @@ private:
 // Records why Element failed (the first reason is kept) and returns false.
 bool Fail(TXmlNode Element, std::string_view What);
 
-// Attribute conversion: a missing attribute leaves the member as it is.
-void Read_Attribute(TXmlNode Element, const char* Name, std::string& Member);
-void Read_Attribute(TXmlNode Element, const char* Name, bool& Member);
-void Read_Attribute(TXmlNode Element, const char* Name, float& Member);
-int32_t Read_Int_Attribute(const char* Text, int32_t Read_Default);
-template <std::integral T>
-requires(!std::same_as<T, bool>) void Read_Attribute(TXmlNode Element, const char* Name, T& Member,
-                                                     int32_t Read_Default = 0)
+// One attribute by its name; a missing attribute leaves the member as it is. Elements with
+// several attributes read them through a TAttributeTable.
+template <class T> void Read_Attribute(TXmlNode Element, std::string_view Name, T& Member, int32_t Read_Default = 0)
 {
-  // Narrow members keep the low bits of the 32-bit value.
-  if (const char* Text = Element.Attribute(Name)) Member = static_cast<T>(Read_Int_Attribute(Text, Read_Default));
+  if (const char* Text = Element.Attribute(Name)) Convert_Attribute(Text, Read_Default, Member);
 }
 
 // Strict integer: a present attribute that is not an integer number fails the element.
-bool Read_Strict_Attribute(TXmlNode Element, const char* Name, uint16_t& Member);
+bool Read_Strict_Attribute(TXmlNode Element, std::string_view Name, uint16_t& Member);
 
 // Attribute of the first child of that name (a `TextId` or `Value`); false when there is no
-// such child.
-bool Read_Child_Attribute(TXmlNode Element, std::string_view Child, const char* Name, std::string& Member);
+// such child. Element is the node or its gathered children.
+template <class TElement>
+bool Read_Child_Attribute(const TElement& Element, std::string_view Child, std::string_view Name, std::string& Member)
+{
+  const TXmlNode Found = Element.Child(Child);
+  if (!Found) return false;
+  Read_Attribute(Found, Name, Member);
+  return true;
+}
 
 // The `TextId`s of the `Name` child, which diagnosis, alarm and logbook texts require, and
 // of the optional `Help` child.
-bool Read_Name_And_Help(TXmlNode Element, std::string& Name, std::string& Help);
+template <class TElement> bool Read_Name_And_Help(const TElement& Element, std::string& Name, std::string& Help)
+{
+  if (!Read_Child_Attribute(Element, "Name", "TextId", Name)) return Fail(Element, "Name missing");
+  Read_Child_Attribute(Element, "Help", "TextId", Help);
+  return true;
+}
 
 // The readers below take the element reader as a template argument (`&TItem::Read_Item`),
 // so every call is a direct one.
@@ -84,16 +90,42 @@ template <auto Read, class TList> bool Read_Items(TXmlNode Parent, std::string_v
   return true;
 }
 
+// One kind of item for Read_Sorted_Items: its element name and the list it goes to.
+template <auto Read, class TList> struct TItemKind {
+  static constexpr auto Reader = Read;
+  std::string_view Name;
+  TList& List;
+};
+template <auto Read, class TList> TItemKind<Read, TList> Item_Kind(std::string_view Name, TList& List)
+{
+  return {Name, List};
+}
+
+// Items of several names in one pass over the children of Parent, each into the list of its
+// kind (kinds may share a list, which then keeps document order); stops at the first
+// failing item.
+template <class... TKinds> bool Read_Sorted_Items(TXmlNode Parent, TKinds... Kinds)
+{
+  for (TXmlNode Child : Parent.Elements()) {
+    bool Ok = true;
+    static_cast<void>(
+        ((Child.Has_Name(Kinds.Name) && (Ok = Read_Item<TKinds::Reader>(Child, Kinds.List), true)) || ...));
+    if (!Ok) return false;
+  }
+  return true;
+}
+
 // The items inside an optional container child (`ExtChannelDiagList` and the like).
-template <auto Read, class TList>
-bool Read_Contained_Items(TXmlNode Parent, std::string_view Container, std::string_view Item_Name, TList& List)
+template <auto Read, class TList, class TParent>
+bool Read_Contained_Items(const TParent& Parent, std::string_view Container, std::string_view Item_Name, TList& List)
 {
   const TXmlNode Inner = Parent.Child(Container);
   return !Inner || Read_Items<Read>(Inner, Item_Name, List);
 }
 
 // A required child read into an object that always exists.
-template <auto Read> bool Read_Required(TXmlNode Parent, std::string_view Name, TObject_Of<Read>& Object)
+template <auto Read, class TParent>
+bool Read_Required(const TParent& Parent, std::string_view Name, TObject_Of<Read>& Object)
 {
   const TXmlNode Child = Parent.Child(Name);
   if (!Child) return Fail(Parent, std::string(Name) + " missing");
@@ -101,8 +133,8 @@ template <auto Read> bool Read_Required(TXmlNode Parent, std::string_view Name, 
 }
 
 // A required child read into a member created when the child is found.
-template <auto Read>
-bool Read_Required(TXmlNode Parent, std::string_view Name, std::unique_ptr<TObject_Of<Read>>& Member)
+template <auto Read, class TParent>
+bool Read_Required(const TParent& Parent, std::string_view Name, std::unique_ptr<TObject_Of<Read>>& Member)
 {
   const TXmlNode Child = Parent.Child(Name);
   if (!Child) return Fail(Parent, std::string(Name) + " missing");
@@ -111,7 +143,8 @@ bool Read_Required(TXmlNode Parent, std::string_view Name, std::unique_ptr<TObje
 }
 
 // An optional child that counts: created when present; a failing read fails the parent.
-template <auto Read> bool Read_Counts(TXmlNode Parent, std::string_view Name, std::unique_ptr<TObject_Of<Read>>& Member)
+template <auto Read, class TParent>
+bool Read_Counts(const TParent& Parent, std::string_view Name, std::unique_ptr<TObject_Of<Read>>& Member)
 {
   const TXmlNode Child = Parent.Child(Name);
   if (!Child) return true;
@@ -139,8 +172,8 @@ private:
 };
 
 // An optional child whose result is ignored; it stays in its member even when it fails.
-template <auto Read>
-void Read_Ignored(TXmlNode Parent, std::string_view Name, std::unique_ptr<TObject_Of<Read>>& Member)
+template <auto Read, class TParent>
+void Read_Ignored(const TParent& Parent, std::string_view Name, std::unique_ptr<TObject_Of<Read>>& Member)
 {
   const TXmlNode Child = Parent.Child(Name);
   if (!Child) return;
@@ -150,7 +183,8 @@ void Read_Ignored(TXmlNode Parent, std::string_view Name, std::unique_ptr<TObjec
 }
 
 // The same for an object that always exists.
-template <auto Read> void Read_Ignored(TXmlNode Parent, std::string_view Name, TObject_Of<Read>& Object)
+template <auto Read, class TParent>
+void Read_Ignored(const TParent& Parent, std::string_view Name, TObject_Of<Read>& Object)
 {
   const TXmlNode Child = Parent.Child(Name);
   if (!Child) return;

@@ -22,10 +22,13 @@ protected:
   TF_Parameter(bool Changeable, bool Visible) : Changeable(Changeable), Visible(Visible) {}
   bool Read_F_Parameter(TXmlNode Node)
   {
-    Read_Attribute(Node, "DefaultValue", DefaultValue);
-    Read_Attribute(Node, "AllowedValues", AllowedValues);
-    Read_Attribute(Node, "Changeable", Changeable);
-    Read_Attribute(Node, "Visible", Visible);
+    static const TAttributeTable<TF_Parameter> Attributes = {
+        {"DefaultValue", &TF_Parameter::DefaultValue},
+        {"AllowedValues", &TF_Parameter::AllowedValues},
+        {"Changeable", &TF_Parameter::Changeable},
+        {"Visible", &TF_Parameter::Visible},
+    };
+    Attributes.Read(Node, *this);
     return true;
   }
 };

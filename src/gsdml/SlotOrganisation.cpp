@@ -9,28 +9,37 @@ constexpr int32_t One_Read_Default = 1;
 
 bool TCertificationInfo::Read_CertificationInfo(TXmlNode Node)
 {
-  Read_Attribute(Node, "ConformanceClass", ConformanceClass);
-  Read_Attribute(Node, "ApplicationClass", ApplicationClass);
-  Read_Attribute(Node, "NetloadClass", NetloadClass);
+  static const TAttributeTable<TCertificationInfo> Attributes = {
+      {"ConformanceClass", &TCertificationInfo::ConformanceClass},
+      {"ApplicationClass", &TCertificationInfo::ApplicationClass},
+      {"NetloadClass", &TCertificationInfo::NetloadClass},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TIOConfigData::Read_IOConfigData(TXmlNode Node)
 {
-  Read_Attribute(Node, "MaxInputLength", MaxInputLength);
-  Read_Attribute(Node, "MaxOutputLength", MaxOutputLength);
-  Read_Attribute(Node, "MaxDataLength", MaxDataLength);
-  Read_Attribute(Node, "ApplicationLengthIncludesIOxS", ApplicationLengthIncludesIOxS);
-  Read_Attribute(Node, "MaxApplicationInputLength", MaxApplicationInputLength);
-  Read_Attribute(Node, "MaxApplicationOutputLength", MaxApplicationOutputLength);
-  Read_Attribute(Node, "MaxApplicationDataLength", MaxApplicationDataLength);
+  static const TAttributeTable<TIOConfigData> Attributes = {
+      {"MaxInputLength", &TIOConfigData::MaxInputLength},
+      {"MaxOutputLength", &TIOConfigData::MaxOutputLength},
+      {"MaxDataLength", &TIOConfigData::MaxDataLength},
+      {"ApplicationLengthIncludesIOxS", &TIOConfigData::ApplicationLengthIncludesIOxS},
+      {"MaxApplicationInputLength", &TIOConfigData::MaxApplicationInputLength},
+      {"MaxApplicationOutputLength", &TIOConfigData::MaxApplicationOutputLength},
+      {"MaxApplicationDataLength", &TIOConfigData::MaxApplicationDataLength},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TSlotItem::Read_SlotItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "SlotNumber", SlotNumber);
-  Read_Attribute(Node, "TextId", TextId);
+  static const TAttributeTable<TSlotItem> Attributes = {
+      {"SlotNumber", &TSlotItem::SlotNumber},
+      {"TextId", &TSlotItem::TextId},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -41,9 +50,12 @@ bool TSlotList::Read_SlotList(TXmlNode Node)
 
 bool TSlotGroup::Read_SlotGroup(TXmlNode Node)
 {
-  Read_Attribute(Node, "SlotList", SlotList);
-  Read_Attribute(Node, "Name", Name);
-  Read_Attribute(Node, "InfoText", InfoText);
+  static const TAttributeTable<TSlotGroup> Attributes = {
+      {"SlotList", &TSlotGroup::SlotList},
+      {"Name", &TSlotGroup::Name},
+      {"InfoText", &TSlotGroup::InfoText},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -54,15 +66,21 @@ bool TSlotGroups::Read_SlotGroups(TXmlNode Node)
 
 bool TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots(TXmlNode Node)
 {
-  Read_Attribute(Node, "MaxSupported", MaxSupported, One_Read_Default);
-  Read_Attribute(Node, "Range", Range);
+  static const TAttributeTable<TFieldbusIntegrationSlots> Attributes = {
+      {"MaxSupported", &TFieldbusIntegrationSlots::MaxSupported, One_Read_Default},
+      {"Range", &TFieldbusIntegrationSlots::Range},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TRequest::Read_Request(TXmlNode Node)
 {
-  Read_Attribute(Node, "API", API);
-  Read_Attribute(Node, "APStructureIdentifier", APStructureIdentifier);
+  static const TAttributeTable<TRequest> Attributes = {
+      {"API", &TRequest::API},
+      {"APStructureIdentifier", &TRequest::APStructureIdentifier},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -73,14 +91,17 @@ bool TARVendorBlock::Read_ARVendorBlock(TXmlNode Node)
 
 bool TSystemRedundancy::Read_SystemRedundancy(TXmlNode Node)
 {
-  Read_Attribute(Node, "DeviceType", DeviceType);
-  Read_Attribute(Node, "MaxSwitchOverTime", MaxSwitchOverTime, One_Read_Default);
-  Read_Attribute(Node, "PrimaryAR_OnBothNAPsSupported", PrimaryAR_OnBothNAPsSupported);
-  Read_Attribute(Node, "RT_InputOnBackupAR_Supported", RT_InputOnBackupAR_Supported);
-  Read_Attribute(Node, "NumberOfAR_Sets", NumberOfAR_Sets, One_Read_Default);
-  Read_Attribute(Node, "MinRDHT", MinRDHT, One_Read_Default);
-  Read_Attribute(Node, "DataInvalidOnBackupAR_Supported", DataInvalidOnBackupAR_Supported);
-  Read_Attribute(Node, "S2MaxInputOnBackupDelay", S2MaxInputOnBackupDelay, One_Read_Default);
-  Read_Attribute(Node, "R2MaxInputOnBackupDelay", R2MaxInputOnBackupDelay, One_Read_Default);
+  static const TAttributeTable<TSystemRedundancy> Attributes = {
+      {"DeviceType", &TSystemRedundancy::DeviceType},
+      {"MaxSwitchOverTime", &TSystemRedundancy::MaxSwitchOverTime, One_Read_Default},
+      {"PrimaryAR_OnBothNAPsSupported", &TSystemRedundancy::PrimaryAR_OnBothNAPsSupported},
+      {"RT_InputOnBackupAR_Supported", &TSystemRedundancy::RT_InputOnBackupAR_Supported},
+      {"NumberOfAR_Sets", &TSystemRedundancy::NumberOfAR_Sets, One_Read_Default},
+      {"MinRDHT", &TSystemRedundancy::MinRDHT, One_Read_Default},
+      {"DataInvalidOnBackupAR_Supported", &TSystemRedundancy::DataInvalidOnBackupAR_Supported},
+      {"S2MaxInputOnBackupDelay", &TSystemRedundancy::S2MaxInputOnBackupDelay, One_Read_Default},
+      {"R2MaxInputOnBackupDelay", &TSystemRedundancy::R2MaxInputOnBackupDelay, One_Read_Default},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }

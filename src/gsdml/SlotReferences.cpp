@@ -2,8 +2,11 @@
 
 bool TSubslotItem::Read_SubslotItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "SubslotNumber", SubslotNumber);
-  Read_Attribute(Node, "TextId", TextId);
+  static const TAttributeTable<TSubslotItem> Attributes = {
+      {"SubslotNumber", &TSubslotItem::SubslotNumber},
+      {"TextId", &TSubslotItem::TextId},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -14,10 +17,13 @@ bool TSubslotList::Read_SubslotList(TXmlNode Node)
 
 bool TModulesItemRef::Read_ModulesItemRef(TXmlNode Node)
 {
-  Read_Attribute(Node, "ModuleItemTarget", ModuleItemTarget);
-  Read_Attribute(Node, "AllowedInSlots", AllowedInSlots);
-  Read_Attribute(Node, "UsedInSlots", UsedInSlots);
-  Read_Attribute(Node, "FixedInSlots", FixedInSlots);
+  static const TAttributeTable<TModulesItemRef> Attributes = {
+      {"ModuleItemTarget", &TModulesItemRef::ModuleItemTarget},
+      {"AllowedInSlots", &TModulesItemRef::AllowedInSlots},
+      {"UsedInSlots", &TModulesItemRef::UsedInSlots},
+      {"FixedInSlots", &TModulesItemRef::FixedInSlots},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -28,10 +34,13 @@ bool TUseableModules::Read_UseableModules(TXmlNode Node)
 
 bool TSubmoduleItemRef::Read_SubmoduleItemRef(TXmlNode Node)
 {
-  Read_Attribute(Node, "SubmoduleItemTarget", SubmoduleItemTarget);
-  Read_Attribute(Node, "AllowedInSubslots", AllowedInSubslots);
-  Read_Attribute(Node, "UsedInSubslots", UsedInSubslots);
-  Read_Attribute(Node, "FixedInSubslots", FixedInSubslots);
+  static const TAttributeTable<TSubmoduleItemRef> Attributes = {
+      {"SubmoduleItemTarget", &TSubmoduleItemRef::SubmoduleItemTarget},
+      {"AllowedInSubslots", &TSubmoduleItemRef::AllowedInSubslots},
+      {"UsedInSubslots", &TSubmoduleItemRef::UsedInSubslots},
+      {"FixedInSubslots", &TSubmoduleItemRef::FixedInSubslots},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 

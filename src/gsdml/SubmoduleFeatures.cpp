@@ -2,32 +2,41 @@
 
 bool TIsochroneMode::Read_IsochroneMode(TXmlNode Node)
 {
-  Read_Attribute(Node, "T_DC_Base", T_DC_Base);
-  Read_Attribute(Node, "T_DC_Min", T_DC_Min);
-  Read_Attribute(Node, "T_DC_Max", T_DC_Max);
-  Read_Attribute(Node, "T_IO_Base", T_IO_Base);
-  Read_Attribute(Node, "T_IO_InputMin", T_IO_InputMin);
-  Read_Attribute(Node, "T_IO_OutputMin", T_IO_OutputMin);
-  Read_Attribute(Node, "IsochroneModeRequired", IsochroneModeRequired);
+  static const TAttributeTable<TIsochroneMode> Attributes = {
+      {"T_DC_Base", &TIsochroneMode::T_DC_Base},
+      {"T_DC_Min", &TIsochroneMode::T_DC_Min},
+      {"T_DC_Max", &TIsochroneMode::T_DC_Max},
+      {"T_IO_Base", &TIsochroneMode::T_IO_Base},
+      {"T_IO_InputMin", &TIsochroneMode::T_IO_InputMin},
+      {"T_IO_OutputMin", &TIsochroneMode::T_IO_OutputMin},
+      {"IsochroneModeRequired", &TIsochroneMode::IsochroneModeRequired},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TSlotCluster::Read_SlotCluster(TXmlNode Node)
 {
-  Read_Attribute(Node, "Count", Count);
-  Read_Attribute(Node, "FieldbusType", FieldbusType);
+  static const TAttributeTable<TSlotCluster> Attributes = {
+      {"Count", &TSlotCluster::Count},
+      {"FieldbusType", &TSlotCluster::FieldbusType},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
 bool TEnergySavingModeItem::Read_EnergySavingModeItem(TXmlNode Node)
 {
-  Read_Attribute(Node, "ID", ID);
-  Read_Attribute(Node, "TimeToPause", TimeToPause);
-  Read_Attribute(Node, "RTTO", RTTO);
-  Read_Attribute(Node, "TimeMinLengthOfStay", TimeMinLengthOfStay);
-  Read_Attribute(Node, "PowerConsumption", PowerConsumption);
-  Read_Attribute(Node, "EnergyConsumptionToDestination", EnergyConsumptionToDestination);
-  Read_Attribute(Node, "EnergyConsumptionToOperation", EnergyConsumptionToOperation);
+  static const TAttributeTable<TEnergySavingModeItem> Attributes = {
+      {"ID", &TEnergySavingModeItem::ID},
+      {"TimeToPause", &TEnergySavingModeItem::TimeToPause},
+      {"RTTO", &TEnergySavingModeItem::RTTO},
+      {"TimeMinLengthOfStay", &TEnergySavingModeItem::TimeMinLengthOfStay},
+      {"PowerConsumption", &TEnergySavingModeItem::PowerConsumption},
+      {"EnergyConsumptionToDestination", &TEnergySavingModeItem::EnergyConsumptionToDestination},
+      {"EnergyConsumptionToOperation", &TEnergySavingModeItem::EnergyConsumptionToOperation},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -39,9 +48,12 @@ bool TEnergySavingModeList::Read_EnergySavingModeList(TXmlNode Node)
 
 bool TMeasurementValue::Read_MeasurementValue(TXmlNode Node)
 {
-  Read_Attribute(Node, "ID", ID);
-  Read_Attribute(Node, "AccuracyDomain", AccuracyDomain);
-  Read_Attribute(Node, "AccuracyClass", AccuracyClass);
+  static const TAttributeTable<TMeasurementValue> Attributes = {
+      {"ID", &TMeasurementValue::ID},
+      {"AccuracyDomain", &TMeasurementValue::AccuracyDomain},
+      {"AccuracyClass", &TMeasurementValue::AccuracyClass},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -58,11 +70,14 @@ bool TMeasurementList::Read_MeasurementList(TXmlNode Node)
 
 bool TPROFIenergy::Read_PROFIenergy(TXmlNode Node)
 {
-  Read_Attribute(Node, "ProfileVersion", ProfileVersion);
-  Read_Attribute(Node, "EntityClass", EntityClass);
-  Read_Attribute(Node, "EntitySubclass", EntitySubclass);
-  Read_Attribute(Node, "DynamicTimeAndEnergyValues", DynamicTimeAndEnergyValues);
-  Read_Attribute(Node, "PESAP_uses_PROFIenergyASE", PESAP_uses_PROFIenergyASE);
+  static const TAttributeTable<TPROFIenergy> Attributes = {
+      {"ProfileVersion", &TPROFIenergy::ProfileVersion},
+      {"EntityClass", &TPROFIenergy::EntityClass},
+      {"EntitySubclass", &TPROFIenergy::EntitySubclass},
+      {"DynamicTimeAndEnergyValues", &TPROFIenergy::DynamicTimeAndEnergyValues},
+      {"PESAP_uses_PROFIenergyASE", &TPROFIenergy::PESAP_uses_PROFIenergyASE},
+  };
+  Attributes.Read(Node, *this);
   Read_Ignored<&TEnergySavingModeList::Read_EnergySavingModeList>(Node, "EnergySavingModeList", EnergySavingModeList);
   Read_Ignored<&TMeasurementList::Read_MeasurementList>(Node, "MeasurementList", MeasurementList);
   return true;

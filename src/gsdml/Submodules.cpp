@@ -2,24 +2,28 @@
 
 bool TSubmoduleItemBase::Read_SubmoduleItemBase(TXmlNode Node)
 {
-  Read_Attribute(Node, "ID", ID);
-  Read_Attribute(Node, "SubmoduleIdentNumber", SubmoduleIdentNumber);
-  Read_Attribute(Node, "API", API);
-  Read_Attribute(Node, "PROFIsafeSupported", PROFIsafeSupported);
-  Read_Attribute(Node, "Writeable_IM_Records", Writeable_IM_Records);
-  Read_Attribute(Node, "IM5_Supported", IM5_Supported);
-  Read_Attribute(Node, "Max_iParameterSize", Max_iParameterSize);
-  Read_Attribute(Node, "SubsysModuleDirIndex", SubsysModuleDirIndex);
-  Read_Attribute(Node, "SupportedSubstitutionModes", SupportedSubstitutionModes);
-  Read_Attribute(Node, "MayIssueProcessAlarm", MayIssueProcessAlarm);
-  return Read_Required<&TIOData::Read_IOData>(Node, "IOData", *IOData) &&
-         Read_Counts<&TRecordDataList::Read_RecordDataList>(Node, "RecordDataList", RecordDataList) &&
-         Read_Counts<&TModuleInfo::Read_ModuleInfo>(Node, "ModuleInfo", ModuleInfo) &&
-         Read_Counts<&TGraphics::Read_Graphics>(Node, "Graphics", Graphics) &&
-         Read_Counts<&TIsochroneMode::Read_IsochroneMode>(Node, "IsochroneMode", IsochroneMode) &&
-         Read_Counts<&TSlotCluster::Read_SlotCluster>(Node, "SlotCluster", SlotCluster) &&
-         Read_Counts<&TPROFIenergy::Read_PROFIenergy>(Node, "PROFIenergy", PROFIenergy) &&
-         Read_Counts<&TReportingSystemEvents::Read_ReportingSystemEvents>(Node, "ReportingSystemEvents",
+  static const TAttributeTable<TSubmoduleItemBase> Attributes = {
+      {"ID", &TSubmoduleItemBase::ID},
+      {"SubmoduleIdentNumber", &TSubmoduleItemBase::SubmoduleIdentNumber},
+      {"API", &TSubmoduleItemBase::API},
+      {"PROFIsafeSupported", &TSubmoduleItemBase::PROFIsafeSupported},
+      {"Writeable_IM_Records", &TSubmoduleItemBase::Writeable_IM_Records},
+      {"IM5_Supported", &TSubmoduleItemBase::IM5_Supported},
+      {"Max_iParameterSize", &TSubmoduleItemBase::Max_iParameterSize},
+      {"SubsysModuleDirIndex", &TSubmoduleItemBase::SubsysModuleDirIndex},
+      {"SupportedSubstitutionModes", &TSubmoduleItemBase::SupportedSubstitutionModes},
+      {"MayIssueProcessAlarm", &TSubmoduleItemBase::MayIssueProcessAlarm},
+  };
+  Attributes.Read(Node, *this);
+  const TXmlChildren Children(Node);
+  return Read_Required<&TIOData::Read_IOData>(Children, "IOData", *IOData) &&
+         Read_Counts<&TRecordDataList::Read_RecordDataList>(Children, "RecordDataList", RecordDataList) &&
+         Read_Counts<&TModuleInfo::Read_ModuleInfo>(Children, "ModuleInfo", ModuleInfo) &&
+         Read_Counts<&TGraphics::Read_Graphics>(Children, "Graphics", Graphics) &&
+         Read_Counts<&TIsochroneMode::Read_IsochroneMode>(Children, "IsochroneMode", IsochroneMode) &&
+         Read_Counts<&TSlotCluster::Read_SlotCluster>(Children, "SlotCluster", SlotCluster) &&
+         Read_Counts<&TPROFIenergy::Read_PROFIenergy>(Children, "PROFIenergy", PROFIenergy) &&
+         Read_Counts<&TReportingSystemEvents::Read_ReportingSystemEvents>(Children, "ReportingSystemEvents",
                                                                           ReportingSystemEvents);
 }
 

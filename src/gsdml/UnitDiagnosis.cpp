@@ -2,14 +2,17 @@
 
 bool TValueItemReference::Read_ValueItemReference(TXmlNode Node)
 {
-  Read_Attribute(Node, "ValueItemTarget", ValueItemTarget);
-  Read_Attribute(Node, "ByteOffset", ByteOffset);
-  Read_Attribute(Node, "BitOffset", BitOffset);
-  Read_Attribute(Node, "BitLength", BitLength);
-  Read_Attribute(Node, "TextId", TextId);
-  Read_Attribute(Node, "Length", Length);
-  Read_Attribute(Node, "DataType", DataType);
-  Read_Attribute(Node, "DefaultValue", DefaultValue);
+  static const TAttributeTable<TValueItemReference> Attributes = {
+      {"ValueItemTarget", &TValueItemReference::ValueItemTarget},
+      {"ByteOffset", &TValueItemReference::ByteOffset},
+      {"BitOffset", &TValueItemReference::BitOffset},
+      {"BitLength", &TValueItemReference::BitLength},
+      {"TextId", &TValueItemReference::TextId},
+      {"Length", &TValueItemReference::Length},
+      {"DataType", &TValueItemReference::DataType},
+      {"DefaultValue", &TValueItemReference::DefaultValue},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 
@@ -30,14 +33,7 @@ bool TProfileUnitDiagTypeItem::Read_ProfileUnitDiagTypeItem(TXmlNode Node)
 
 bool TUnitDiagTypeList::Read_UnitDiagTypeList(TXmlNode Node)
 {
-  for (TXmlNode Child : Node.Elements()) {
-    bool Ok = true;
-    if (Child.Has_Name("UnitDiagTypeItem")) {
-      Ok = Read_Item<&TUnitDiagTypeItem::Read_UnitDiagTypeItem>(Child, UnitDiagTypeList);
-    } else if (Child.Has_Name("ProfileUnitDiagTypeItem")) {
-      Ok = Read_Item<&TProfileUnitDiagTypeItem::Read_ProfileUnitDiagTypeItem>(Child, UnitDiagTypeList);
-    }
-    if (!Ok) return false;
-  }
-  return true;
+  return Read_Sorted_Items(
+      Node, Item_Kind<&TUnitDiagTypeItem::Read_UnitDiagTypeItem>("UnitDiagTypeItem", UnitDiagTypeList),
+      Item_Kind<&TProfileUnitDiagTypeItem::Read_ProfileUnitDiagTypeItem>("ProfileUnitDiagTypeItem", UnitDiagTypeList));
 }

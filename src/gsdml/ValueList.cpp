@@ -2,8 +2,11 @@
 
 bool TAssign::Read_Assign(TXmlNode Node)
 {
-  Read_Attribute(Node, "TextId", TextId);
-  Read_Attribute(Node, "Content", Content);
+  static const TAttributeTable<TAssign> Attributes = {
+      {"TextId", &TAssign::TextId},
+      {"Content", &TAssign::Content},
+  };
+  Attributes.Read(Node, *this);
   return true;
 }
 

@@ -14,10 +14,18 @@ pugi::xml_node As_Node(pugi::xml_node_struct* Node)
   return pugi::xml_node(Node);
 }
 
-bool Name_Matches(const char* Name, std::string_view Local)
+const char* Without_Prefix(const char* Name)
 {
   const char* Colon = std::strchr(Name, ':');
-  return std::string_view(Colon ? Colon + 1 : Name) == Local;
+  return Colon ? Colon + 1 : Name;
+}
+
+bool Name_Matches(const char* Name, std::string_view Local)
+{
+  // Most names carry no prefix and are compared as they are.
+  if (Same_Name(Name, Local)) return true;
+  const char* Colon = std::strchr(Name, ':');
+  return Colon && Same_Name(Colon + 1, Local);
 }
 
 pugi::xml_node_struct* First_Element_From(pugi::xml_node Node)
@@ -28,11 +36,9 @@ pugi::xml_node_struct* First_Element_From(pugi::xml_node Node)
 
 } // namespace
 
-std::string_view TXmlNode::Local_Name() const
+const char* TXmlNode::Local_Name() const
 {
-  const char* Name = As_Node(Node).name();
-  const char* Colon = std::strchr(Name, ':');
-  return Colon ? Colon + 1 : Name;
+  return Without_Prefix(As_Node(Node).name());
 }
 
 bool TXmlNode::Has_Name(std::string_view Local) const
@@ -58,15 +64,30 @@ TXmlNode TXmlNode::Next_Element() const
   return TXmlNode(First_Element_From(As_Node(Node).next_sibling()), Failure);
 }
 
-const char* TXmlNode::Attribute(const char* Name) const
+const char* TXmlNode::Attribute(std::string_view Name) const
 {
-  const pugi::xml_attribute A = As_Node(Node).attribute(Name);
-  return A ? A.value() : nullptr;
+  for (const pugi::xml_attribute A : As_Node(Node).attributes()) {
+    if (A.name() == Name) return A.value();
+  }
+  return nullptr;
+}
+
+size_t TXmlNode::Attributes(TXmlAttributeText* Out, size_t Capacity) const
+{
+  size_t Count = 0;
+  for (pugi::xml_attribute A = As_Node(Node).first_attribute(); A && Count < Capacity; A = A.next_attribute())
+    Out[Count++] = {A.name(), A.value()};
+  return Count;
 }
 
 std::string TXmlNode::Text() const
 {
   return As_Node(Node).text().get();
+}
+
+TXmlChildren::TXmlChildren(TXmlNode Parent) : Parent(Parent)
+{
+  for (TXmlNode E = Parent.First_Element(); E; E = E.Next_Element()) Entries.push_back({E.Local_Name(), E});
 }
 
 TXmlDocument::TXmlDocument() : Document(std::make_unique<pugi::xml_document>()) {}

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pugi {
 struct xml_node_struct;
@@ -16,6 +17,23 @@ class xml_document;
 } // namespace pugi
 
 class TDecodeFailure;
+
+// Compares a name from the document with a wanted name up to the first difference, which is
+// usually the first character.
+inline bool Same_Name(const char* Name, std::string_view Wanted)
+{
+  for (const char C : Wanted) {
+    if (*Name != C) return false;
+    ++Name;
+  }
+  return *Name == '\0';
+}
+
+// Name and text of one attribute, for readers that take all attributes of an element at once.
+struct TXmlAttributeText {
+  const char* Name;
+  const char* Value;
+};
 
 class TXmlNode {
 public:
@@ -25,7 +43,7 @@ public:
   explicit operator bool() const { return Node != nullptr; }
 
   // The element name without any namespace prefix.
-  std::string_view Local_Name() const;
+  const char* Local_Name() const;
   bool Has_Name(std::string_view Local) const;
 
   // First direct child element with this local name; a null node when there is none.
@@ -34,7 +52,10 @@ public:
   TXmlNode Next_Element() const;
 
   // The attribute's text, or nullptr when the element has no attribute of that exact name.
-  const char* Attribute(const char* Name) const;
+  const char* Attribute(std::string_view Name) const;
+
+  // Fills Out with the element's first attributes, in document order; gives how many.
+  size_t Attributes(TXmlAttributeText* Out, size_t Capacity) const;
 
   // Character data directly inside the element.
   std::string Text() const;
@@ -81,6 +102,34 @@ inline TElements TXmlNode::Elements() const
 {
   return TElements(*this);
 }
+
+// The child elements of one element with their local names, taken in one pass for readers
+// that look up many optional children (an access point asks for sixteen); a look-up then
+// costs a few comparisons instead of a walk over the children.
+class TXmlChildren {
+public:
+  explicit TXmlChildren(TXmlNode Parent);
+
+  operator TXmlNode() const { return Parent; }
+  TDecodeFailure* Failure_Sink() const { return Parent.Failure_Sink(); }
+
+  // First child element with this local name; a null node when there is none.
+  TXmlNode Child(std::string_view Local) const
+  {
+    for (const TEntry& E : Entries) {
+      if (Same_Name(E.Local_Name, Local)) return E.Node;
+    }
+    return TXmlNode(nullptr, Parent.Failure_Sink());
+  }
+
+private:
+  struct TEntry {
+    const char* Local_Name;
+    TXmlNode Node;
+  };
+  TXmlNode Parent;
+  std::vector<TEntry> Entries;
+};
 
 // One XML file held in memory while it is read.
 class TXmlDocument {

@@ -1,0 +1,87 @@
+// Reading the attributes of one element in a single pass. A class lists the attributes it
+// reads with the member each one goes to (and, for numbers, the read default), in the order
+// of its table; the element's attributes are then matched against that list once each, which
+// costs far less than asking the element for every name (access points list 37 of them).
+#pragma once
+
+#include <bitset>
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "gsdml/XmlNode.h"
+
+// Conversion of an attribute text by the kind of its member: texts unchanged, booleans by
+// Text_Is_True, numbers by Text_To_Int_Def with the read default (narrow members keep the
+// low bits), floats with the process-wide decimal separator.
+void Convert_Attribute(const char* Text, int32_t Read_Default, std::string& Member);
+void Convert_Attribute(const char* Text, int32_t Read_Default, bool& Member);
+void Convert_Attribute(const char* Text, int32_t Read_Default, float& Member);
+int32_t Attribute_Number(const char* Text, int32_t Read_Default);
+template <std::integral T>
+requires(!std::same_as<T, bool>) void Convert_Attribute(const char* Text, int32_t Read_Default, T& Member)
+{
+  Member = static_cast<T>(Attribute_Number(Text, Read_Default));
+}
+
+template <class T> class TAttributeTable {
+public:
+  using TMember =
+      std::variant<std::string T::*, bool T::*, uint8_t T::*, uint16_t T::*, uint32_t T::*, int32_t T::*, float T::*>;
+
+  struct TEntry {
+    template <class TValue>
+    TEntry(std::string_view Name, TValue T::*Member, int32_t Read_Default = 0)
+        : Name(Name), Member(Member), Read_Default(Read_Default)
+    {
+    }
+    std::string_view Name;
+    TMember Member;
+    int32_t Read_Default;
+  };
+
+  TAttributeTable(std::initializer_list<TEntry> List) : Entries(List)
+  {
+    if (Entries.size() > Max_Entries) throw std::logic_error("attribute table too long");
+  }
+
+  // Attributes the element does not have leave their members as they are.
+  void Read(TXmlNode Element, T& Object) const
+  {
+    TXmlAttributeText Found[Max_Attributes];
+    const size_t Count = Element.Attributes(Found, Max_Attributes);
+    std::bitset<Max_Entries> Done; // an attribute written twice counts once, the first time
+    for (size_t A = 0; A < Count; ++A) {
+      for (size_t I = 0; I < Entries.size(); ++I) {
+        if (!Same_Name(Found[A].Name, Entries[I].Name)) continue;
+        if (!Done[I]) {
+          Done[I] = true;
+          std::visit([&](auto Member) { Convert_Attribute(Found[A].Value, Entries[I].Read_Default, Object.*Member); },
+                     Entries[I].Member);
+        }
+        break;
+      }
+    }
+  }
+
+private:
+  static constexpr size_t Max_Entries = 64;
+  // More than any element of a GSDML file carries; attributes past this many are not read.
+  static constexpr size_t Max_Attributes = 64;
+
+  // Compares up to the first difference, which is usually the first character.
+  static bool Same_Name(const char* Name, std::string_view Wanted)
+  {
+    for (const char C : Wanted) {
+      if (*Name != C) return false;
+      ++Name;
+    }
+    return *Name == '\0';
+  }
+  std::vector<TEntry> Entries;
+};
