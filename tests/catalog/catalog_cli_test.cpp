@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CatalogFixtures.h"
-#include "RunCli.h"
+#include "cli/RunCli.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(CatalogCli, PrintsTheTreeAndTheRefusedFiles)
 {
   TTempFolder Dir;
   Make_Small_Catalog(Dir);
-  const TRun_Result Run = Run_Cli("catalog '" + Dir.Path.string() + "'");
+  const TCli_Result Run = Run_Cli("catalog '" + Dir.Path.string() + "'");
   EXPECT_EQ(Run.Status, 1);
   const std::string Tree = "Gateway\n"
                            "  Zeta Systems\n"
@@ -34,7 +34,7 @@ TEST(CatalogCli, PrintsTheTreeAndTheRefusedFiles)
 
   Copy_Tree_Fixtures(Dir.Path);
   std::filesystem::remove(Dir.Path / "GSDML-Broken.xml");
-  const TRun_Result Full = Run_Cli("catalog '" + Dir.Path.string() + "'");
+  const TCli_Result Full = Run_Cli("catalog '" + Dir.Path.string() + "'");
   EXPECT_EQ(Full.Status, 0);
   EXPECT_EQ(Full.Output, Fixture_Tree_Text);
 }
@@ -43,7 +43,7 @@ TEST(CatalogCli, JsonGivesNestedNodesAndRefusedFiles)
 {
   TTempFolder Dir;
   Make_Small_Catalog(Dir);
-  const TRun_Result Run = Run_Cli("catalog '" + Dir.Path.string() + "' --json");
+  const TCli_Result Run = Run_Cli("catalog '" + Dir.Path.string() + "' --json");
   EXPECT_EQ(Run.Status, 1);
   nlohmann::json Output = nlohmann::json::parse(Run.Output);
   ASSERT_EQ(Output["refused"].size(), 1u);
