@@ -2,9 +2,10 @@
 // decodes every file of the catalog folder at start, so decoding must add little to the
 // parse. One pair of benchmarks per file of the shared set; each times only the parse (with
 // the release of the parsed document) or only Decode_GSDML, not the release of the tree.
+// Times are the thread's CPU time, so that other work on a busy machine does not count.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,17 +16,22 @@
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
+double Thread_Seconds()
+{
+  timespec Now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+  return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
+}
 
 void Parse_Only(benchmark::State& State, const std::filesystem::path& File)
 {
   for (auto _ : State) {
-    const TClock::time_point Start = TClock::now();
+    const double Start = Thread_Seconds();
     {
       pugi::xml_document Document;
       benchmark::DoNotOptimize(Document.load_file(File.c_str()));
     }
-    State.SetIterationTime(std::chrono::duration<double>(TClock::now() - Start).count());
+    State.SetIterationTime(Thread_Seconds() - Start);
   }
   State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(std::filesystem::file_size(File)));
 }
@@ -34,12 +40,40 @@ void Decode(benchmark::State& State, const std::filesystem::path& File)
 {
   for (auto _ : State) {
     auto GSDML = std::make_unique<TGSDML>();
-    const TClock::time_point Start = TClock::now();
+    const double Start = Thread_Seconds();
     const bool Decoded = GSDML->Decode_GSDML(File);
-    State.SetIterationTime(std::chrono::duration<double>(TClock::now() - Start).count());
+    State.SetIterationTime(Thread_Seconds() - Start);
     if (!Decoded) State.SkipWithError("decode gave false");
   }
   State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(std::filesystem::file_size(File)));
+}
+
+// What the network editor does for every module an access point accepts: find the module by
+// its ID and show its name. Linear in the number of references, however many modules and
+// texts the file has.
+void Resolve_Useable_Modules(benchmark::State& State, const std::filesystem::path& File)
+{
+  TGSDML GSDML;
+  if (!GSDML.Decode_GSDML(File)) {
+    State.SkipWithError("decode gave false");
+    return;
+  }
+  const TApplicationProcess& Process = *GSDML.ProfileBody->ApplicationProcess;
+  int64_t References = 0;
+  for (auto _ : State) {
+    const double Start = Thread_Seconds();
+    References = 0;
+    for (const auto& Access_Point : Process.DeviceAccessPointList->DevAccPointItemList) {
+      if (!Access_Point->UseableModules || !Process.ModuleList) continue;
+      for (const auto& Reference : Access_Point->UseableModules->ModuleItemRefList) {
+        const TModuleItem* Module = Process.ModuleList->Get_ModuleItem(Reference->ModuleItemTarget);
+        if (Module) benchmark::DoNotOptimize(GSDML.GetString_ExternalTextList(Module->ModuleInfo->Name));
+        ++References;
+      }
+    }
+    State.SetIterationTime(Thread_Seconds() - Start);
+  }
+  State.counters["references"] = static_cast<double>(References);
 }
 
 // Registers the pairs before the benchmark library's main runs.
@@ -53,6 +87,9 @@ const bool Registered = [] {
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("Decode/" + Name).c_str(), Decode, Entry.path())
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Resolve/" + Name).c_str(), Resolve_Useable_Modules, Entry.path())
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
   }

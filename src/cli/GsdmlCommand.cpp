@@ -152,21 +152,42 @@ json Submodules_Json(const TGSDML& GSDML)
   return Items;
 }
 
+// Items read into the lists of diagnosis texts, alarms, logbook entries, pictures and categories.
+json Text_List_Counts(const TApplicationProcess& Process, json Document)
+{
+  const TChannelDiagList* Diagnosis = Process.ChannelDiagList.get();
+  const TChannelProcessAlarmList* Alarms = Process.ChannelProcessAlarmList.get();
+  Document["channel_diag_items"] = Diagnosis ? Diagnosis->ChannelDiagItemList.size() +
+                                                   Diagnosis->SystemDefinedChannelDiagItemList.size() +
+                                                   Diagnosis->ProfileChannelDiagItemList.size()
+                                             : 0;
+  Document["channel_process_alarm_items"] = Alarms ? Alarms->ChannelProcessAlarmItem.size() +
+                                                         Alarms->SystemDefinedChannelProcessAlarmItem.size() +
+                                                         Alarms->ProfileChannelProcessAlarmItem.size()
+                                                   : 0;
+  Document["unit_diag_types"] = Process.UnitDiagTypeList ? Process.UnitDiagTypeList->UnitDiagTypeList.size() : 0;
+  Document["logbook_entries"] = Process.LogBookEntryList ? Process.LogBookEntryList->LogBookEntryList.size() : 0;
+  Document["graphics"] = Process.GraphicsList ? Process.GraphicsList->GraphicsList.size() : 0;
+  Document["categories"] = Process.CategoryList ? Process.CategoryList->CategoryList.size() : 0;
+  return Document;
+}
+
 json Document_Json(const std::filesystem::path& File, const TDecodeOutcome& Outcome, const TGSDML& GSDML)
 {
   const TProfileBody& Body = *GSDML.ProfileBody;
-  return {{"file", File.string()},
-          {"decoded", Outcome.Decoded},
-          {"error", Outcome.Decoded ? std::string() : Outcome.Error},
-          {"vendor_id", Body.DeviceIdentity->VendorID},
-          {"device_id", Body.DeviceIdentity->DeviceID},
-          {"vendor_name", Body.DeviceIdentity->VendorName},
-          {"main_family", Body.DeviceFunction->Family->MainFamily},
-          {"product_family", Body.DeviceFunction->Family->ProductFamily},
-          {"access_points", Access_Points_Json(GSDML)},
-          {"modules", Modules_Json(GSDML)},
-          {"submodules", Submodules_Json(GSDML)},
-          {"parameter_records", Count_Parameter_Records(GSDML)}};
+  const json Document = {{"file", File.string()},
+                         {"decoded", Outcome.Decoded},
+                         {"error", Outcome.Decoded ? std::string() : Outcome.Error},
+                         {"vendor_id", Body.DeviceIdentity->VendorID},
+                         {"device_id", Body.DeviceIdentity->DeviceID},
+                         {"vendor_name", Body.DeviceIdentity->VendorName},
+                         {"main_family", Body.DeviceFunction->Family->MainFamily},
+                         {"product_family", Body.DeviceFunction->Family->ProductFamily},
+                         {"access_points", Access_Points_Json(GSDML)},
+                         {"modules", Modules_Json(GSDML)},
+                         {"submodules", Submodules_Json(GSDML)},
+                         {"parameter_records", Count_Parameter_Records(GSDML)}};
+  return Text_List_Counts(*Body.ApplicationProcess, Document);
 }
 
 std::string Hex(uint32_t Value)
@@ -196,6 +217,11 @@ void Print_Summary(const json& Document, std::ostream& Out)
   Out << "Modules:           " << Document["modules"].size() << "\n";
   Out << "Submodules:        " << Document["submodules"].size() << "\n";
   Out << "Parameter records: " << Document["parameter_records"].get<size_t>() << "\n";
+  Out << "Diagnosis texts:   " << Document["channel_diag_items"].get<size_t>() << " channel, "
+      << Document["unit_diag_types"].get<size_t>() << " unit; " << Document["channel_process_alarm_items"].get<size_t>()
+      << " process alarms, " << Document["logbook_entries"].get<size_t>() << " logbook entries\n";
+  Out << "Graphics:          " << Document["graphics"].get<size_t>() << ", categories "
+      << Document["categories"].get<size_t>() << "\n";
 }
 
 } // namespace

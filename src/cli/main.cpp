@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CatalogCommand.h"
 #include "cli/Commands.h"
 #include "cli/CompileCommand.h"
 #include "cli/DumpCommand.h"
@@ -19,6 +20,7 @@ const TCliCommand Command_Table[] = {
     {"compile", "CONFIG_DIR: compile the configuration into its bin/bank1.bin and bin/bank2.bin", Run_Compile_Command},
     {"dump", "FILE [--bank 1|2]: decode a bank image and check its checksum or addresses", Run_Dump_Command},
     {"device", "GSDML_FILE --dap NAME [--category CAT] [--json]: the device the editor builds", Run_Device_Command},
+    {"catalog", "DIR [--json]: the device tree of a catalog folder and its refused files", Run_Catalog_Command},
 };
 
 void Print_Usage(std::ostream& Out)

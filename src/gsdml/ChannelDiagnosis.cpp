@@ -41,16 +41,11 @@ bool TSystemDefinedChannelDiagItem::Read_SystemDefinedChannelDiagItem(TXmlNode N
 {
   Read_Attribute(Node, "ErrorType", ErrorType);
   const TXmlNode List = Node.Child("ExtChannelDiagList");
-  if (!List) return true;
-  for (TXmlNode Child : List.Elements()) {
-    if (Child.Has_Name("ExtChannelDiagItem")) {
-      if (!Read_Item<&TExtChannelDiagItem::Read_ExtChannelDiagItem>(Child, ExtChannelDiagList)) return false;
-    } else if (Child.Has_Name("ProfileExtChannelDiagItem")) {
-      if (!Read_Item<&TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem>(Child, ExtChannelDiagList))
-        return false;
-    }
-  }
-  return true;
+  return !List ||
+         Read_Sorted_Items(
+             List, Item_Kind<&TExtChannelDiagItem::Read_ExtChannelDiagItem>("ExtChannelDiagItem", ExtChannelDiagList),
+             Item_Kind<&TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem>("ProfileExtChannelDiagItem",
+                                                                                    ExtChannelDiagList));
 }
 
 bool TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem(TXmlNode Node)
@@ -75,17 +70,10 @@ bool TProfileChannelDiagItem::Read_ProfileChannelDiagItem(TXmlNode Node)
 
 bool TChannelDiagList::Read_ChannelDiagList(TXmlNode Node)
 {
-  for (TXmlNode Child : Node.Elements()) {
-    bool Ok = true;
-    if (Child.Has_Name("ChannelDiagItem")) {
-      Ok = Read_Item<&TChannelDiagItem::Read_ChannelDiagItem>(Child, ChannelDiagItemList);
-    } else if (Child.Has_Name("SystemDefinedChannelDiagItem")) {
-      Ok = Read_Item<&TSystemDefinedChannelDiagItem::Read_SystemDefinedChannelDiagItem>(
-          Child, SystemDefinedChannelDiagItemList);
-    } else if (Child.Has_Name("ProfileChannelDiagItem")) {
-      Ok = Read_Item<&TProfileChannelDiagItem::Read_ProfileChannelDiagItem>(Child, ProfileChannelDiagItemList);
-    }
-    if (!Ok) return false;
-  }
-  return true;
+  return Read_Sorted_Items(
+      Node, Item_Kind<&TChannelDiagItem::Read_ChannelDiagItem>("ChannelDiagItem", ChannelDiagItemList),
+      Item_Kind<&TSystemDefinedChannelDiagItem::Read_SystemDefinedChannelDiagItem>("SystemDefinedChannelDiagItem",
+                                                                                   SystemDefinedChannelDiagItemList),
+      Item_Kind<&TProfileChannelDiagItem::Read_ProfileChannelDiagItem>("ProfileChannelDiagItem",
+                                                                       ProfileChannelDiagItemList));
 }

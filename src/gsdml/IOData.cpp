@@ -126,14 +126,8 @@ bool TChannel::Read_Channel(TXmlNode Node)
 bool TInputOutput::Read_InputOutput(TXmlNode Node)
 {
   Read_Attribute(Node, "Consistency", Consistency);
-  for (TXmlNode Child : Node.Elements()) {
-    if (Child.Has_Name("DataItem")) {
-      if (!Read_Item<&TDataItem::Read_DataItem>(Child, DataItemList)) return false;
-    } else if (Child.Has_Name("Channel")) {
-      if (!Read_Item<&TChannel::Read_Channel>(Child, ChannelList)) return false;
-    }
-  }
-  return true;
+  return Read_Sorted_Items(Node, Item_Kind<&TDataItem::Read_DataItem>("DataItem", DataItemList),
+                           Item_Kind<&TChannel::Read_Channel>("Channel", ChannelList));
 }
 
 bool TIOData::Read_IOData(TXmlNode Node)

@@ -6,17 +6,12 @@ namespace {
 bool Read_Ext_Entries(TXmlNode Node, std::vector<TExtChannelProcessAlarmEntry>& List)
 {
   const TXmlNode Container = Node.Child("ExtChannelProcessAlarmList");
-  if (!Container) return true;
-  for (TXmlNode Child : Container.Elements()) {
-    bool Ok = true;
-    if (Child.Has_Name("ExtChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem>(Child, List);
-    } else if (Child.Has_Name("ProfileExtChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem>(Child, List);
-    }
-    if (!Ok) return false;
-  }
-  return true;
+  return !Container ||
+         Read_Sorted_Items(Container,
+                           Item_Kind<&TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem>(
+                               "ExtChannelProcessAlarmItem", List),
+                           Item_Kind<&TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem>(
+                               "ProfileExtChannelProcessAlarmItem", List));
 }
 
 } // namespace
@@ -80,18 +75,11 @@ bool TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem(TXmlNo
 
 bool TChannelProcessAlarmList::Read_ChannelProcessAlarmList(TXmlNode Node)
 {
-  for (TXmlNode Child : Node.Elements()) {
-    bool Ok = true;
-    if (Child.Has_Name("ChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TChannelProcessAlarmItem::Read_ChannelProcessAlarmItem>(Child, ChannelProcessAlarmItem);
-    } else if (Child.Has_Name("SystemDefinedChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TSystemDefinedChannelProcessAlarmItem::Read_SystemDefinedChannelProcessAlarmItem>(
-          Child, SystemDefinedChannelProcessAlarmItem);
-    } else if (Child.Has_Name("ProfileChannelProcessAlarmItem")) {
-      Ok = Read_Item<&TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem>(
-          Child, ProfileChannelProcessAlarmItem);
-    }
-    if (!Ok) return false;
-  }
-  return true;
+  return Read_Sorted_Items(Node,
+                           Item_Kind<&TChannelProcessAlarmItem::Read_ChannelProcessAlarmItem>("ChannelProcessAlarmItem",
+                                                                                              ChannelProcessAlarmItem),
+                           Item_Kind<&TSystemDefinedChannelProcessAlarmItem::Read_SystemDefinedChannelProcessAlarmItem>(
+                               "SystemDefinedChannelProcessAlarmItem", SystemDefinedChannelProcessAlarmItem),
+                           Item_Kind<&TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem>(
+                               "ProfileChannelProcessAlarmItem", ProfileChannelProcessAlarmItem));
 }

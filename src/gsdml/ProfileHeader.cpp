@@ -2,7 +2,7 @@
 
 namespace {
 
-void Read_Child_Text(TXmlNode Parent, std::string_view Name, std::string& Member)
+template <class TParent> void Read_Child_Text(const TParent& Parent, std::string_view Name, std::string& Member)
 {
   if (const TXmlNode Child = Parent.Child(Name)) Member = Child.Text();
 }

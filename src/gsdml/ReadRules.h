@@ -90,6 +90,31 @@ template <auto Read, class TList> bool Read_Items(TXmlNode Parent, std::string_v
   return true;
 }
 
+// One kind of item for Read_Sorted_Items: its element name and the list it goes to.
+template <auto Read, class TList> struct TItemKind {
+  static constexpr auto Reader = Read;
+  std::string_view Name;
+  TList& List;
+};
+template <auto Read, class TList> TItemKind<Read, TList> Item_Kind(std::string_view Name, TList& List)
+{
+  return {Name, List};
+}
+
+// Items of several names in one pass over the children of Parent, each into the list of its
+// kind (kinds may share a list, which then keeps document order); stops at the first
+// failing item.
+template <class... TKinds> bool Read_Sorted_Items(TXmlNode Parent, TKinds... Kinds)
+{
+  for (TXmlNode Child : Parent.Elements()) {
+    bool Ok = true;
+    static_cast<void>(
+        ((Child.Has_Name(Kinds.Name) && (Ok = Read_Item<TKinds::Reader>(Child, Kinds.List), true)) || ...));
+    if (!Ok) return false;
+  }
+  return true;
+}
+
 // The items inside an optional container child (`ExtChannelDiagList` and the like).
 template <auto Read, class TList, class TParent>
 bool Read_Contained_Items(const TParent& Parent, std::string_view Container, std::string_view Item_Name, TList& List)

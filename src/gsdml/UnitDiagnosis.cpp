@@ -33,14 +33,7 @@ bool TProfileUnitDiagTypeItem::Read_ProfileUnitDiagTypeItem(TXmlNode Node)
 
 bool TUnitDiagTypeList::Read_UnitDiagTypeList(TXmlNode Node)
 {
-  for (TXmlNode Child : Node.Elements()) {
-    bool Ok = true;
-    if (Child.Has_Name("UnitDiagTypeItem")) {
-      Ok = Read_Item<&TUnitDiagTypeItem::Read_UnitDiagTypeItem>(Child, UnitDiagTypeList);
-    } else if (Child.Has_Name("ProfileUnitDiagTypeItem")) {
-      Ok = Read_Item<&TProfileUnitDiagTypeItem::Read_ProfileUnitDiagTypeItem>(Child, UnitDiagTypeList);
-    }
-    if (!Ok) return false;
-  }
-  return true;
+  return Read_Sorted_Items(
+      Node, Item_Kind<&TUnitDiagTypeItem::Read_UnitDiagTypeItem>("UnitDiagTypeItem", UnitDiagTypeList),
+      Item_Kind<&TProfileUnitDiagTypeItem::Read_ProfileUnitDiagTypeItem>("ProfileUnitDiagTypeItem", UnitDiagTypeList));
 }

@@ -14,6 +14,8 @@
 #include <QUrl>
 
 #include "image/ImageCompiler.h"
+#include "catalog/Catalog.h"
+#include "catalog/StartCatalogLoader.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/MessageSeam.h"
 #include "shell/Settings.h"
@@ -124,6 +126,18 @@ void TFVorlixeFirmWare::FormCreate(const std::filesystem::path& Exe_Folder)
   Restore_Last_Configuration();
   Set_Lang();
   Set_Files();
+  PN_Catalog = std::make_unique<TPROFINET_Catalog>();
+}
+
+void TFVorlixeFirmWare::showEvent(QShowEvent* Event)
+{
+  QWidget::showEvent(Event);
+  FormShow();
+}
+
+void TFVorlixeFirmWare::FormShow()
+{
+  if (!Catalog_Loader) Catalog_Loader = Start_Catalog_Loader(this, ILoadCat, LLoadCat);
 }
 
 void TFVorlixeFirmWare::Create_Controls()

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QFrame;
@@ -15,6 +16,7 @@ class QToolButton;
 class QDialog;
 class TLoadingIndicator;
 class TFOpenConf;
+class TPROFINETCatLoad;
 
 class TFVorlixeFirmWare : public QWidget {
   Q_OBJECT
@@ -69,9 +71,11 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
 
 private:
   void FormCreate(const std::filesystem::path& Exe_Folder);
+  void FormShow();
   void Create_Controls();
   void Show_Configuration_Labels();
   void Switch_Update_Timer();
@@ -81,4 +85,7 @@ private:
   void Timer_UpdateTimer();
   void LL_UpdateLinkClick(const QString& Link);
   void L_KelvaneClick();
+
+  // Stopped and joined before the indicator it hides is destroyed.
+  std::unique_ptr<TPROFINETCatLoad> Catalog_Loader;
 };

@@ -217,6 +217,16 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1807, "Error Serial!! Two Stop Bits can be selected only with None Parity"}, // message: two stop bits with a parity
     {2650, "Error! The parameter file cannot be read: the default values are shown. OK keeps the old file beside it as ParGen.xml.unreadable"}, // message: "ParGen.xml" not well-formed
     {2651, "Error! The parameter file cannot be saved"}, // message: "ParGen.xml" could not be written
+    {2660, "GSDML files not loaded: "}, // catalog window, before the number of refused files
+    {2661, "Refused Files"}, // catalog window `Btn_Refused`
+    {2662, "List the GSDML files the catalog could not load, with the reason"}, // hint of `Btn_Refused`
+    {2663, "GSDML Files Refused by the Catalog"}, // refused files window caption
+    {2664, "File"}, // refused files window, first column
+    {2665, "Reason"}, // refused files window, second column
+    {2666, "The GSDML file cannot be added to the catalog:"}, // message: Add Device refused a file (the reason follows)
+    {2667, "This device is already in the catalog: the new file is shown after the next start of the configurator"}, // message: Add Device of a device already filed
+    {2668, "Search by name, vendor, vendor or device ID, order number"}, // catalog window search field
+    {2669, "File already present in Catalog. Do you wanto to overwrite?"}, // message: Add Device over a file of the catalog folder
     {2680, "The configuration image could not be compiled. No bank file was written."}, // message: the compile stopped
     {2681, "The network holds more than 10 devices. The configuration image was not compiled."}, // message: more than 10 devices
     {2682, "The network block does not fit the converter's 262144 bytes. The configuration image was not compiled."}, // message: bank 2 too large

@@ -33,7 +33,10 @@ float Text_To_Float_Def(std::string_view Text, float Default)
   }
   const char* First = Number.data();
   const char* Last = First + Number.size();
-  if (First != Last && *First == '+') ++First;
+  if (First != Last && *First == '+') {
+    ++First;
+    if (First != Last && *First == '-') return Default;
+  }
   float Value = 0;
   const auto [End, Error] = std::from_chars(First, Last, Value);
   return Error == std::errc() && End == Last && First != Last ? Value : Default;

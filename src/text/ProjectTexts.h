@@ -18,6 +18,18 @@
 inline constexpr int Text_ParGen_Unreadable = 2650; // "ParGen.xml" is not well-formed
 inline constexpr int Text_ParGen_Not_Saved = 2651;  // "ParGen.xml" could not be written
 
+// Device catalog: refused files, search field and Add Device.
+inline constexpr int Text_Catalog_Refused_Count = 2660;
+inline constexpr int Text_Catalog_Refused_Button = 2661;
+inline constexpr int Text_Catalog_Refused_Hint = 2662;
+inline constexpr int Text_Catalog_Refused_Caption = 2663;
+inline constexpr int Text_Catalog_Refused_File = 2664;
+inline constexpr int Text_Catalog_Refused_Reason = 2665;
+inline constexpr int Text_Catalog_Cannot_Add = 2666;
+inline constexpr int Text_Catalog_Kept_Earlier = 2667;
+inline constexpr int Text_Catalog_Search_Hint = 2668;
+inline constexpr int Text_Catalog_Overwrite = 2669;
+
 // Image compiler and Step 4.
 inline constexpr int Text_Compile_Stopped = 2680;
 inline constexpr int Text_Too_Many_Devices = 2681;

@@ -1,32 +1,15 @@
 // `vorlix-cli gsdml`: the JSON summary of a small device and the exit statuses.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/RunCli.h"
+
 namespace {
-
-struct TRun_Result {
-  int Status = -1;
-  std::string Output;
-};
-
-TRun_Result Run_Cli(const std::string& Arguments)
-{
-  const std::string Command = std::string("'") + VORLIX_CLI_PATH + "' " + Arguments + " 2>/dev/null";
-  TRun_Result Result;
-  FILE* Pipe = popen(Command.c_str(), "r");
-  if (!Pipe) return Result;
-  char Buffer[4096];
-  for (size_t N; (N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;) Result.Output.append(Buffer, N);
-  const int Status = pclose(Pipe);
-  Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-  return Result;
-}
 
 const std::string Test_Device = std::string(VORLIX_TEST_DATA_DIR) + "/gsdml/TestDevice.xml";
 
@@ -34,7 +17,7 @@ const std::string Test_Device = std::string(VORLIX_TEST_DATA_DIR) + "/gsdml/Test
 
 TEST(GsdmlCommand, JsonSummaryOfADevice)
 {
-  const TRun_Result Run = Run_Cli("gsdml '" + Test_Device + "' --json");
+  const TCli_Result Run = Run_Cli("gsdml '" + Test_Device + "' --json");
   ASSERT_EQ(Run.Status, 0);
   const nlohmann::json Summary = nlohmann::json::parse(Run.Output);
   EXPECT_EQ(Summary["decoded"], true);
@@ -45,6 +28,9 @@ TEST(GsdmlCommand, JsonSummaryOfADevice)
   EXPECT_EQ(Summary["main_family"], "I/O");
   EXPECT_EQ(Summary["product_family"], "Bench Boxes");
   EXPECT_EQ(Summary["parameter_records"], 2);
+  for (const char* Key : {"channel_diag_items", "channel_process_alarm_items", "unit_diag_types", "logbook_entries",
+                          "graphics", "categories"})
+    EXPECT_EQ(Summary[Key], 0) << Key;
 
   const nlohmann::json& Dap = Summary["access_points"].at(0);
   EXPECT_EQ(Dap["id"], "DAP_A");
@@ -85,7 +71,7 @@ TEST(GsdmlCommand, ExitStatuses)
   std::ofstream(Folder / "refused.xml") << "<ISO15745Profile><ProfileHeader/></ISO15745Profile>";
   std::ofstream(Folder / "broken.xml") << "<ISO15745Profile><ProfileHeader></ISO15745Profile>";
 
-  const TRun_Result Refused = Run_Cli("gsdml '" + (Folder / "refused.xml").string() + "' --json");
+  const TCli_Result Refused = Run_Cli("gsdml '" + (Folder / "refused.xml").string() + "' --json");
   EXPECT_EQ(Refused.Status, 1);
   const nlohmann::json Summary = nlohmann::json::parse(Refused.Output);
   EXPECT_EQ(Summary["decoded"], false);
@@ -95,7 +81,7 @@ TEST(GsdmlCommand, ExitStatuses)
   EXPECT_EQ(Run_Cli("gsdml '" + (Folder / "missing.xml").string() + "'").Status, 2);
   EXPECT_EQ(Run_Cli("gsdml").Status, 2);
 
-  const TRun_Result Text = Run_Cli("gsdml '" + Test_Device + "'");
+  const TCli_Result Text = Run_Cli("gsdml '" + Test_Device + "'");
   EXPECT_EQ(Text.Status, 0);
   EXPECT_NE(Text.Output.find("Access points:     2"), std::string::npos) << Text.Output;
 }

@@ -2,7 +2,6 @@
 // counts the CLI reports match the manifest, which was counted by another XML parser.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,7 +9,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
+#include "cli/RunCli.h"
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
 
@@ -43,22 +44,28 @@ std::vector<TManifest_Row> Read_Manifest()
   return Rows;
 }
 
-struct TRun_Result {
-  int Status = -1;
-  std::string Output;
-};
-
-TRun_Result Run_Cli(const std::filesystem::path& File)
+TCli_Result Summarise(const std::filesystem::path& File)
 {
-  const std::string Command = std::string("'") + VORLIX_CLI_PATH + "' gsdml '" + File.string() + "' --json 2>/dev/null";
-  TRun_Result Result;
-  FILE* Pipe = popen(Command.c_str(), "r");
-  if (!Pipe) return Result;
-  char Buffer[4096];
-  for (size_t N; (N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;) Result.Output.append(Buffer, N);
-  const int Status = pclose(Pipe);
-  Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-  return Result;
+  return Run_Cli("gsdml '" + File.string() + "' --json");
+}
+
+// Elements of these local names anywhere in the file, counted by the XML library alone.
+size_t Count_Elements(pugi::xml_node Root, std::initializer_list<std::string_view> Names)
+{
+  struct TCounter : pugi::xml_tree_walker {
+    std::initializer_list<std::string_view> Names;
+    size_t Count = 0;
+    bool for_each(pugi::xml_node& Node) override
+    {
+      std::string_view Name = Node.name();
+      if (const size_t Colon = Name.find(':'); Colon != std::string_view::npos) Name.remove_prefix(Colon + 1);
+      for (const std::string_view Wanted : Names) Count += Node.type() == pugi::node_element && Name == Wanted;
+      return true;
+    }
+  } Counter;
+  Counter.Names = Names;
+  Root.traverse(Counter);
+  return Counter.Count;
 }
 
 } // namespace
@@ -72,7 +79,7 @@ TEST(GsdmlSharedFiles, EveryFileDecodesWithTheManifestCounts)
     TGSDML GSDML;
     EXPECT_TRUE(GSDML.Decode_GSDML(Shared_Dir / Row.File)) << Row.File << ": " << GSDML.Failure_Reason();
 
-    const TRun_Result Run = Run_Cli(Shared_Dir / Row.File);
+    const TCli_Result Run = Summarise(Shared_Dir / Row.File);
     ASSERT_EQ(Run.Status, 0) << Row.File;
     const nlohmann::json Summary = nlohmann::json::parse(Run.Output);
     EXPECT_TRUE(Summary["decoded"].get<bool>()) << Row.File;
@@ -91,5 +98,32 @@ TEST(GsdmlSharedFiles, MalformedFileRaisesTheLoadError)
   if (!std::filesystem::exists(File)) GTEST_SKIP() << "no shared GSDML files";
   TGSDML GSDML;
   EXPECT_THROW(GSDML.Decode_GSDML(File), EGSDML_Load_Error);
-  EXPECT_EQ(Run_Cli(File).Status, 2);
+  EXPECT_EQ(Summarise(File).Status, 2);
+}
+
+TEST(GsdmlSharedFiles, TextListCountsMatchTheElementsInTheFile)
+{
+  if (!std::filesystem::exists(Shared_Dir / "MANIFEST.tsv")) GTEST_SKIP() << "no shared GSDML files";
+  for (const TManifest_Row& Row : Read_Manifest()) {
+    pugi::xml_document Document;
+    ASSERT_TRUE(Document.load_file((Shared_Dir / Row.File).c_str())) << Row.File;
+    const TCli_Result Run = Summarise(Shared_Dir / Row.File);
+    ASSERT_EQ(Run.Status, 0) << Row.File;
+    const nlohmann::json Summary = nlohmann::json::parse(Run.Output);
+    struct Count {
+      const char* Key;
+      std::initializer_list<std::string_view> Elements;
+    };
+    const Count Counts[] = {
+        {"channel_diag_items", {"ChannelDiagItem", "SystemDefinedChannelDiagItem", "ProfileChannelDiagItem"}},
+        {"channel_process_alarm_items",
+         {"ChannelProcessAlarmItem", "SystemDefinedChannelProcessAlarmItem", "ProfileChannelProcessAlarmItem"}},
+        {"unit_diag_types", {"UnitDiagTypeItem", "ProfileUnitDiagTypeItem"}},
+        {"logbook_entries", {"LogBookEntryItem"}},
+        {"graphics", {"GraphicItem"}},
+        {"categories", {"CategoryItem"}},
+    };
+    for (const Count& C : Counts)
+      EXPECT_EQ(Summary[C.Key].get<size_t>(), Count_Elements(Document, C.Elements)) << Row.File << ": " << C.Key;
+  }
 }

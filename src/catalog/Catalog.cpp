@@ -1,0 +1,116 @@
+#include "catalog/Catalog.h"
+
+#include <algorithm>
+
+std::unique_ptr<TPROFINET_Catalog> PN_Catalog;
+
+namespace {
+
+// First member of List whose key equals Name, or null.
+template <class T, class TKey>
+T* First_With_Key(const std::vector<std::unique_ptr<T>>& List, TKey Key_Of, const std::string& Name)
+{
+  const auto Found =
+      std::find_if(List.begin(), List.end(), [&](const auto& Member) { return Key_Of(*Member) == Name; });
+  return Found == List.end() ? nullptr : Found->get();
+}
+
+template <class T> T* Append(std::vector<std::unique_ptr<T>>& List)
+{
+  return List.emplace_back(std::make_unique<T>()).get();
+}
+
+struct TCatalogKeys {
+  const std::string& MainFamily;
+  const std::string& Vendor;
+  const std::string& ProductFamily;
+  std::string File_Name;
+};
+
+TCatalogKeys Keys_Of(const TGSDML& Document)
+{
+  const TProfileBody& Body = *Document.ProfileBody;
+  return {Body.DeviceFunction->Family->MainFamily, Body.DeviceIdentity->VendorName,
+          Body.DeviceFunction->Family->ProductFamily, Path_Text(Document.GSDML_FileName())};
+}
+
+} // namespace
+
+std::string Path_Text(const std::filesystem::path& Path)
+{
+  const std::u8string Text = Path.u8string();
+  return {Text.begin(), Text.end()};
+}
+
+std::string TCat_GSDML::File_Name() const
+{
+  return Path_Text(GSDML->GSDML_FileName());
+}
+
+TCat_GSDML* TCat_ProductFamily::SearchGSDML(const std::string& Name) const
+{
+  return First_With_Key(
+      GSDML_List, [](const TCat_GSDML& Entry) { return Entry.File_Name(); }, Name);
+}
+
+TCat_ProductFamily* TCat_Vendor::SearchProductFamily(const std::string& Name) const
+{
+  return First_With_Key(
+      ProductFamily_List, [](const TCat_ProductFamily& P) { return P.ProductFamily; }, Name);
+}
+
+TCat_Vendor* TCat_MainFamily::SearchVendor(const std::string& Name) const
+{
+  return First_With_Key(
+      Vendor_List, [](const TCat_Vendor& V) { return V.Vendor; }, Name);
+}
+
+TCat_MainFamily* TPROFINET_Catalog::SearchMainFamily(const std::string& Name) const
+{
+  return First_With_Key(
+      MainFamily_list, [](const TCat_MainFamily& M) { return M.MainFamily; }, Name);
+}
+
+bool TPROFINET_Catalog::Present_in_Catalog(const TGSDML& Document) const
+{
+  const TCatalogKeys Keys = Keys_Of(Document);
+  const TCat_MainFamily* Main = SearchMainFamily(Keys.MainFamily);
+  const TCat_Vendor* Vendor = Main ? Main->SearchVendor(Keys.Vendor) : nullptr;
+  const TCat_ProductFamily* Product = Vendor ? Vendor->SearchProductFamily(Keys.ProductFamily) : nullptr;
+  return Product && Product->SearchGSDML(Keys.File_Name);
+}
+
+bool TPROFINET_Catalog::Insert_in_Catalog(std::unique_ptr<TGSDML> Document)
+{
+  const TCatalogKeys Keys = Keys_Of(*Document);
+  TCat_MainFamily* Main = SearchMainFamily(Keys.MainFamily);
+  if (!Main) {
+    Main = Append(MainFamily_list);
+    Main->MainFamily = Keys.MainFamily;
+  }
+  TCat_Vendor* Vendor = Main->SearchVendor(Keys.Vendor);
+  if (!Vendor) {
+    Vendor = Append(Main->Vendor_List);
+    Vendor->Vendor = Keys.Vendor;
+  }
+  TCat_ProductFamily* Product = Vendor->SearchProductFamily(Keys.ProductFamily);
+  if (!Product) {
+    Product = Append(Vendor->ProductFamily_List);
+    Product->ProductFamily = Keys.ProductFamily;
+  } else if (Product->SearchGSDML(Keys.File_Name)) {
+    return false;
+  }
+  Product->GSDML_List.push_back(std::make_unique<TCat_GSDML>(std::move(Document)));
+  return true;
+}
+
+void TPROFINET_Catalog::Refuse(const std::string& File_Name, const std::string& Reason)
+{
+  Forget_Refusal(File_Name);
+  Refused_List.push_back({File_Name, Reason});
+}
+
+void TPROFINET_Catalog::Forget_Refusal(const std::string& File_Name)
+{
+  std::erase_if(Refused_List, [&](const TCat_Refused& R) { return R.File_Name == File_Name; });
+}

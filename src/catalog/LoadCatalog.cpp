@@ -1,0 +1,114 @@
+#include "catalog/LoadCatalog.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "catalog/AsciiCase.h"
+
+namespace {
+
+constexpr std::string_view Name_Prefix = "GSDML";
+constexpr std::string_view Name_Suffix = ".XML";
+
+// The desktop file system lists names in upper-case order.
+bool Listed_Before(const std::string& A, const std::string& B)
+{
+  return std::pair(Ascii_Upper(A), std::string_view(A)) < std::pair(Ascii_Upper(B), std::string_view(B));
+}
+
+bool Is_Read_Only(std::filesystem::perms Permissions)
+{
+  return (Permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+// Positions of Names, largest file first: a catalog often has one file far larger than the
+// rest, and started last it would keep one core busy while the others idle.
+std::vector<size_t> Largest_First(const std::filesystem::path& Folder, const std::vector<std::string>& Names)
+{
+  std::vector<std::pair<uintmax_t, size_t>> Sized;
+  for (size_t I = 0; I < Names.size(); ++I) {
+    std::error_code Error;
+    const uintmax_t Size = std::filesystem::file_size(Folder / Names[I], Error);
+    Sized.emplace_back(Error ? 0 : Size, I);
+  }
+  std::stable_sort(Sized.begin(), Sized.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
+  std::vector<size_t> Order;
+  for (const auto& Entry : Sized) Order.push_back(Entry.second);
+  return Order;
+}
+
+} // namespace
+
+bool Is_Catalog_File_Name(std::string_view Name)
+{
+  const std::string Upper = Ascii_Upper(Name);
+  return Upper.size() >= Name_Prefix.size() + Name_Suffix.size() && Upper.starts_with(Name_Prefix) &&
+         Upper.ends_with(Name_Suffix);
+}
+
+std::vector<std::string> Catalog_Files(const std::filesystem::path& Folder)
+{
+  std::vector<std::string> Names;
+  std::error_code Error;
+  for (std::filesystem::directory_iterator It(Folder, Error), End; !Error && It != End; It.increment(Error)) {
+    const std::string Name = Path_Text(It->path().filename());
+    if (!Is_Catalog_File_Name(Name)) continue;
+    std::error_code Status_Error;
+    const std::filesystem::file_status Status = It->status(Status_Error);
+    if (!Status_Error && std::filesystem::is_regular_file(Status) && !Is_Read_Only(Status.permissions()))
+      Names.push_back(Name);
+  }
+  std::sort(Names.begin(), Names.end(), Listed_Before);
+  return Names;
+}
+
+TDecodedFile Decode_Catalog_File(const std::filesystem::path& Folder, const std::string& Name)
+{
+  TDecodedFile Result{std::make_unique<TGSDML>(), {}};
+  try {
+    if (Result.Document->Decode_GSDML(Folder / "", Name)) return Result;
+    Result.Reason = Result.Document->Failure_Reason();
+    if (Result.Reason.empty()) Result.Reason = "not a complete GSDML device description";
+  } catch (const std::exception& Error) {
+    Result.Reason = Error.what();
+  }
+  Result.Document.reset();
+  return Result;
+}
+
+void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder, const std::atomic<bool>& Stop,
+                  unsigned Decode_Threads)
+{
+  const std::vector<std::string> Names = Catalog_Files(Folder);
+  const std::vector<size_t> Order = Largest_First(Folder, Names);
+  std::vector<TDecodedFile> Decoded(Names.size());
+  std::atomic<size_t> Next{0};
+  const auto Decode_Files = [&] {
+    for (size_t N = Next++; N < Order.size() && !Stop; N = Next++)
+      Decoded[Order[N]] = Decode_Catalog_File(Folder, Names[Order[N]]);
+  };
+
+  if (Decode_Threads == 0) Decode_Threads = std::max(1u, std::thread::hardware_concurrency());
+  const size_t Threads = std::min<size_t>(Decode_Threads, Names.size());
+  {
+    // This thread decodes too; the helpers are joined before anything is filed.
+    std::vector<std::jthread> Helpers;
+    for (size_t I = 1; I < Threads; ++I) Helpers.emplace_back(Decode_Files);
+    Decode_Files();
+  }
+  if (Stop) return;
+
+  for (size_t I = 0; I < Names.size(); ++I) {
+    if (Decoded[I].Document) {
+      Catalog.Insert_in_Catalog(std::move(Decoded[I].Document));
+    } else {
+      Catalog.Refuse(Names[I], Decoded[I].Reason);
+    }
+  }
+}
+
+void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder)
+{
+  const std::atomic<bool> Never{false};
+  Load_Catalog(Catalog, Folder, Never);
+}

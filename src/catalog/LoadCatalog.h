@@ -1,0 +1,38 @@
+// Filling the catalog from the catalog folder: every file named "GSDML*.xml" (letter case
+// ignored, as the desktop file system that catalog folders come from matches names) that is
+// not read-only. Files are decoded in parallel and filed in the order the folder lists
+// them, so the tree is the same as that of a one-by-one load.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/Catalog.h"
+
+// "GSDML*.xml", letter case ignored.
+bool Is_Catalog_File_Name(std::string_view Name);
+
+// Names of the files the loader takes from Folder, in the order it files them: by name,
+// letter case ignored. Folders and read-only files (owner write bit clear) are passed over.
+std::vector<std::string> Catalog_Files(const std::filesystem::path& Folder);
+
+// One file decoded for the catalog: the document, or why the file cannot be used.
+struct TDecodedFile {
+  std::unique_ptr<TGSDML> Document; // null when refused
+  std::string Reason;
+};
+
+// Decodes Folder/Name; a file that is not well-formed XML is refused like any other.
+TDecodedFile Decode_Catalog_File(const std::filesystem::path& Folder, const std::string& Name);
+
+// Files every decodable catalog file of Folder into Catalog and lists the others among its
+// refused files. A missing folder leaves the catalog as it is. When Stop is set the
+// decoding ends after the files in hand and nothing more is filed. Decode_Threads 0 uses
+// every core.
+void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder, const std::atomic<bool>& Stop,
+                  unsigned Decode_Threads = 0);
+void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder);

@@ -1,0 +1,64 @@
+#include "cli/CatalogCommand.h"
+
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "catalog/CatalogTree.h"
+#include "catalog/LoadCatalog.h"
+
+namespace {
+
+constexpr int Json_Indent = 2;
+
+nlohmann::ordered_json Node_Json(const TCatalogTreeNode& Node)
+{
+  nlohmann::ordered_json Children = nlohmann::ordered_json::array();
+  for (const auto& Child : Node.Children) Children.push_back(Node_Json(*Child));
+  return {{"text", Node.Text}, {"children", std::move(Children)}};
+}
+
+void Print_Json(std::ostream& Out, const TCatalogTree& Tree, const TPROFINET_Catalog& Catalog)
+{
+  nlohmann::ordered_json Document{{"tree", nlohmann::ordered_json::array()},
+                                  {"refused", nlohmann::ordered_json::array()}};
+  for (const auto& Item : Tree.Items()) Document["tree"].push_back(Node_Json(*Item));
+  for (const TCat_Refused& R : Catalog.Refused_List)
+    Document["refused"].push_back({{"file", R.File_Name}, {"reason", R.Reason}});
+  // File names and texts of foreign files need not be valid UTF-8.
+  Out << Document.dump(Json_Indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
+void Print_Text(std::ostream& Out, const TCatalogTree& Tree, const TPROFINET_Catalog& Catalog)
+{
+  Out << Catalog_Tree_Text(Tree);
+  if (Catalog.Refused_List.empty()) return;
+  Out << "\nRefused files:\n";
+  for (const TCat_Refused& R : Catalog.Refused_List) Out << "  " << R.File_Name << ": " << R.Reason << "\n";
+}
+
+} // namespace
+
+int Run_Catalog_Command(const TCliArgs& Args)
+{
+  const bool Json = Args.size() == 2 && Args[1] == "--json";
+  if (Args.empty() || (Args.size() > 1 && !Json)) {
+    std::cerr << "Usage: vorlix-cli catalog DIR [--json]\n";
+    return Exit_Usage;
+  }
+  const std::filesystem::path Folder(Args[0]);
+  if (!std::filesystem::is_directory(Folder)) {
+    std::cerr << "vorlix-cli catalog: '" << Args[0] << "' is not a folder\n";
+    return Exit_Failed;
+  }
+  TPROFINET_Catalog Catalog;
+  Load_Catalog(Catalog, Folder);
+  TCatalogTree Tree;
+  Build_Catalog_Tree(Catalog, Tree);
+  if (Json) {
+    Print_Json(std::cout, Tree, Catalog);
+  } else {
+    Print_Text(std::cout, Tree, Catalog);
+  }
+  return Catalog.Refused_List.empty() ? Exit_Ok : Exit_Failed;
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "CatalogFixtures.h"
+#include "catalog/CatalogTree.h"
+#include "catalog/LoadCatalog.h"
+
+namespace {
+
+std::string Tree_Of(TPROFINET_Catalog& Catalog)
+{
+  TCatalogTree Tree;
+  Build_Catalog_Tree(Catalog, Tree);
+  return Catalog_Tree_Text(Tree);
+}
+
+// A user's catalog folder: the tree fixtures and everything the loader must pass over or refuse.
+void Make_Mixed_Catalog(const TTempFolder& Dir)
+{
+  Copy_Tree_Fixtures(Dir.Path);
+  Dir.Write("GSDML-V2.4-Broken-20240101.xml", Unparsable_GSDML);
+  Copy_Writable(Catalog_Data_Dir / "GSDML-V2.4-NoTexts-20240101.xml", Dir.Path / "GSDML-V2.4-NoTexts-20240101.xml");
+  // Read-only: passed over even though it decodes.
+  std::filesystem::copy_file(Catalog_Data_Dir / "Extra_Device.xml", Dir.Path / "GSDML-V2.4-ReadOnly-20240101.xml");
+  std::filesystem::permissions(Dir.Path / "GSDML-V2.4-ReadOnly-20240101.xml",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  // A name that does not match, and a folder that does.
+  std::filesystem::copy_file(Catalog_Data_Dir / "Extra_Device.xml", Dir.Path / "Extra_Device.xml");
+  std::filesystem::create_directories(Dir.Path / "GSDML-V2.4-Folder-20240101.xml");
+}
+
+} // namespace
+
+TEST(CatalogLoad, FileNamesMatchGSDMLStarXmlIgnoringCase)
+{
+  struct Case {
+    const char* Name;
+    bool Taken;
+  };
+  for (const Case& C :
+       {Case{"GSDML-V2.4-Acme-20240101.xml", true}, Case{"gsdml-v2.4-acme.XML", true}, Case{"GSDML.xml", true},
+        Case{"GsDmL_x.xMl", true}, Case{"GSDM.xml", false}, Case{"My-GSDML.xml", false},
+        Case{"GSDML-V2.4.xml.bak", false}, Case{"GSDML-V2.4.xm", false}, Case{"GSDML-V2.4", false}})
+    EXPECT_EQ(Is_Catalog_File_Name(C.Name), C.Taken) << C.Name;
+}
+
+TEST(CatalogLoad, OnlyGoodMatchingFilesAreLoadedAndTheUnreadableAreRefusedWithAReason)
+{
+  TTempFolder Dir;
+  Make_Mixed_Catalog(Dir);
+  EXPECT_EQ(Catalog_Files(Dir.Path), (std::vector<std::string>{
+                                         "gsdml-v2.4-acme-drive-20240101.xml",
+                                         "GSDML-V2.4-Acme-IOBlock-20240101.xml",
+                                         "GSDML-V2.4-Acme-IOBlock2-20240101.xml",
+                                         "GSDML-V2.4-Acme-IOCompact-20240101.xml",
+                                         "GSDML-V2.4-Broken-20240101.xml",
+                                         "GSDML-V2.4-NoTexts-20240101.xml",
+                                         "GSDML-V2.4-OEM-IOBlock-20240101.xml",
+                                         "GSDML-V2.4-Zeta-Gateway-20240101.xml",
+                                     }));
+
+  TPROFINET_Catalog Catalog;
+  Load_Catalog(Catalog, Dir.Path);
+  EXPECT_EQ(Tree_Of(Catalog), Fixture_Tree_Text);
+  ASSERT_EQ(Catalog.Refused_List.size(), 2u);
+  EXPECT_EQ(Catalog.Refused_List[0].File_Name, "GSDML-V2.4-Broken-20240101.xml");
+  EXPECT_FALSE(Catalog.Refused_List[0].Reason.empty());
+  EXPECT_EQ(Catalog.Refused_List[1].File_Name, "GSDML-V2.4-NoTexts-20240101.xml");
+  EXPECT_NE(Catalog.Refused_List[1].Reason.find("ExternalTextList"), std::string::npos)
+      << Catalog.Refused_List[1].Reason;
+}
+
+TEST(CatalogLoad, ParallelDecodingFilesInTheOrderOfASequentialLoad)
+{
+  TTempFolder Dir;
+  Make_Mixed_Catalog(Dir);
+  for (unsigned Threads : {1u, 2u, 8u}) {
+    TPROFINET_Catalog Catalog;
+    const std::atomic<bool> Never{false};
+    Load_Catalog(Catalog, Dir.Path, Never, Threads);
+    EXPECT_EQ(Tree_Of(Catalog), Fixture_Tree_Text) << Threads << " threads";
+    EXPECT_EQ(Catalog.Refused_List.size(), 2u);
+  }
+}
+
+TEST(CatalogLoad, AMissingFolderOrAStopLeavesTheCatalogEmpty)
+{
+  TTempFolder Dir;
+  TPROFINET_Catalog Missing;
+  Load_Catalog(Missing, Dir.Path / "PROFINET_Catalog");
+  EXPECT_TRUE(Missing.MainFamily_list.empty());
+  EXPECT_TRUE(Missing.Refused_List.empty());
+
+  Make_Mixed_Catalog(Dir);
+  TPROFINET_Catalog Stopped;
+  const std::atomic<bool> Stop{true};
+  Load_Catalog(Stopped, Dir.Path, Stop);
+  EXPECT_TRUE(Stopped.MainFamily_list.empty());
+  EXPECT_TRUE(Stopped.Refused_List.empty());
+}
+
+// Every access point of the real files reaches the tree; the broken file is refused.
+TEST(CatalogLoad, RealGSDMLFiles)
+{
+  const std::filesystem::path Shared(VORLIX_SHARED_GSDML_DIR);
+  if (!std::filesystem::is_directory(Shared)) GTEST_SKIP() << "no shared GSDML folder";
+  TTempFolder Dir;
+  size_t Expected_Access_Points = 0;
+  size_t Expected_Files = 0;
+  std::ifstream Manifest(Shared / "MANIFEST.tsv");
+  std::string Line;
+  std::getline(Manifest, Line);
+  while (std::getline(Manifest, Line)) {
+    std::istringstream Fields(Line);
+    std::string File, Bytes, Sha, Vendor, Schema, Access_Points;
+    std::getline(Fields, File, '\t');
+    for (std::string* Field : {&Bytes, &Sha, &Vendor, &Schema, &Access_Points}) std::getline(Fields, *Field, '\t');
+    if (!Is_Catalog_File_Name(File)) continue;
+    Expected_Access_Points += std::stoul(Access_Points);
+    ++Expected_Files;
+    Copy_Writable(Shared / File, Dir.Path / File);
+  }
+  Copy_Writable(Shared / "malformed" / "MalformedGSDML.xml", Dir.Path / "GSDML-Malformed.xml");
+
+  TPROFINET_Catalog Catalog;
+  Load_Catalog(Catalog, Dir.Path);
+  TCatalogTree Tree;
+  Build_Catalog_Tree(Catalog, Tree);
+  size_t Leaves = 0;
+  std::function<void(const TCatalogTreeNode&)> Count = [&](const TCatalogTreeNode& Node) {
+    if (Node.ImageIndex == Image_Device) ++Leaves;
+    for (const auto& Child : Node.Children) Count(*Child);
+  };
+  Count(Tree.Root);
+  EXPECT_EQ(Leaves, Expected_Access_Points);
+  ASSERT_EQ(Catalog.Refused_List.size(), 1u);
+  EXPECT_EQ(Catalog.Refused_List[0].File_Name, "GSDML-Malformed.xml");
+  EXPECT_GT(Expected_Files, 0u);
+}
