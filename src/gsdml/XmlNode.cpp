@@ -87,7 +87,13 @@ std::string TXmlNode::Text() const
 
 TXmlChildren::TXmlChildren(TXmlNode Parent) : Parent(Parent)
 {
-  for (TXmlNode E = Parent.First_Element(); E; E = E.Next_Element()) Entries.push_back({E.Local_Name(), E});
+  for (TXmlNode E = Parent.First_Element(); E; E = E.Next_Element()) {
+    if (Count == Capacity) {
+      Overflow = true;
+      return;
+    }
+    Entries[Count++] = {E.Local_Name(), E};
+  }
 }
 
 TXmlDocument::TXmlDocument() : Document(std::make_unique<pugi::xml_document>()) {}

@@ -5,11 +5,11 @@
 // therefore matched by their local name, attribute names exactly as written ("xml:lang").
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace pugi {
 struct xml_node_struct;
@@ -116,19 +116,25 @@ public:
   // First child element with this local name; a null node when there is none.
   TXmlNode Child(std::string_view Local) const
   {
-    for (const TEntry& E : Entries) {
-      if (Same_Name(E.Local_Name, Local)) return E.Node;
+    if (Overflow) return Parent.Child(Local);
+    for (size_t I = 0; I < Count; ++I) {
+      if (Same_Name(Entries[I].Local_Name, Local)) return Entries[I].Node;
     }
     return TXmlNode(nullptr, Parent.Failure_Sink());
   }
 
 private:
+  // More children than any element with a fixed set of children has in practice; an element
+  // with more is searched child by child.
+  static constexpr size_t Capacity = 32;
   struct TEntry {
     const char* Local_Name;
     TXmlNode Node;
   };
   TXmlNode Parent;
-  std::vector<TEntry> Entries;
+  std::array<TEntry, Capacity> Entries;
+  size_t Count = 0;
+  bool Overflow = false;
 };
 
 // One XML file held in memory while it is read.

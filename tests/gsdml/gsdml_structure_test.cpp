@@ -244,3 +244,19 @@ TEST(GsdmlStructure, PortDelaysAreStrictIntegers)
     }
   }
 }
+
+TEST(GsdmlStructure, AccessPointWithManyUnknownChildren)
+{
+  // Children the reader does not know come before the ones it reads.
+  std::string Unknown;
+  for (int I = 0; I < 40; ++I) Unknown += "<VendorExtension" + std::to_string(I) + "/>";
+  const std::string Access_Point = R"(
+        <DeviceAccessPointItem ID="DAP_1">)" +
+                                   Unknown + R"(
+          <ModuleInfo><Name TextId="N"/><InfoText TextId="I"/></ModuleInfo>
+          <IOConfigData MaxInputLength="7"/>
+        </DeviceAccessPointItem>)";
+  TGSDML GSDML;
+  ASSERT_TRUE(Decode_Xml(GSDML, Document(Access_Point))) << GSDML.Failure_Reason();
+  EXPECT_EQ(Process(GSDML).DeviceAccessPointList->DevAccPointItemList.at(0)->IOConfigData->MaxInputLength, 7);
+}
