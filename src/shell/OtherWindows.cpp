@@ -12,5 +12,6 @@ std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Win
   Main_Window.Other_Set_Lang.push_back([W] { W->FNew_Project.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FOpenConf.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FParGen.Set_Lang(); });
+  Main_Window.Other_Set_Lang.push_back([W] { W->FPROFINETCatalog.Set_Lang(); });
   return Windows;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "catalog/TFPROFINETCatalog.h"
 #include "params/TFParGen.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
@@ -15,6 +16,7 @@ struct TOther_Windows {
   TFNew_Project FNew_Project;
   TFOpenConf FOpenConf;
   TFParGen FParGen;
+  TFPROFINETCatalog FPROFINETCatalog;
 };
 
 std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Window);
