@@ -51,17 +51,7 @@ std::string TGSDML::GetString_ExternalTextList(std::string_view Str) const
 bool TGSDML::GetValuesFromValueList(std::string_view ValueList)
 {
   ArrValueList.clear();
-  std::string Rest(ValueList);
-  while (!Rest.empty()) {
-    std::string Token;
-    const size_t Blank = Rest.find(' ');
-    if (Blank != std::string::npos) {
-      Token = Trim_Text(std::string_view(Rest).substr(0, Blank));
-      Rest = Trim_Text(std::string_view(Rest).substr(Blank + 1));
-    } else {
-      Token = Trim_Text(Rest);
-      Rest.clear();
-    }
+  for (const std::string& Token : Split_At_Blanks(ValueList)) {
     const int32_t Value = Text_To_Int_Def(Token, Not_A_Value);
     if (Value >= 0) ArrValueList.push_back(Value);
   }

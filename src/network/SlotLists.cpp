@@ -26,20 +26,9 @@ void Append_Token(std::string_view Token, std::vector<int32_t>& Numbers)
 std::vector<int32_t> Read_List(std::string_view List, bool Last_Token_From_Whole_Text)
 {
   std::vector<int32_t> Numbers;
-  const std::string Whole = Trim_Text(List);
-  std::string Rest = Whole;
-  while (!Rest.empty()) {
-    std::string Token;
-    const size_t Blank = Rest.find(' ');
-    if (Blank != std::string::npos) {
-      Token = Trim_Text(std::string_view(Rest).substr(0, Blank));
-      Rest = Trim_Text(std::string_view(Rest).substr(Blank + 1));
-    } else {
-      Token = Last_Token_From_Whole_Text ? Whole : Trim_Text(Rest);
-      Rest.clear();
-    }
-    Append_Token(Token, Numbers);
-  }
+  std::vector<std::string> Tokens = Split_At_Blanks(List);
+  if (Last_Token_From_Whole_Text && !Tokens.empty()) Tokens.back() = Trim_Text(List);
+  for (const std::string& Token : Tokens) Append_Token(Token, Numbers);
   return Numbers;
 }
 

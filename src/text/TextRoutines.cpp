@@ -151,3 +151,19 @@ bool Text_Is_True(std::string_view Text)
   std::transform(T.begin(), T.end(), T.begin(), [](unsigned char C) { return static_cast<char>(std::toupper(C)); });
   return T == "TRUE";
 }
+
+std::vector<std::string> Split_At_Blanks(std::string_view Text)
+{
+  std::vector<std::string> Tokens;
+  std::string Rest = Trim_Text(Text);
+  while (!Rest.empty()) {
+    const size_t Blank = Rest.find(' ');
+    if (Blank == std::string::npos) {
+      Tokens.push_back(Rest);
+      break;
+    }
+    Tokens.push_back(Trim_Text(std::string_view(Rest).substr(0, Blank)));
+    Rest = Trim_Text(std::string_view(Rest).substr(Blank + 1));
+  }
+  return Tokens;
+}

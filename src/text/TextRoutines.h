@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Integer text to a signed 32-bit number; `Default` for anything that is not exactly one
 // optional sign followed by decimal digits, or by hexadecimal digits after "$", "x", "X",
@@ -26,6 +27,10 @@ bool IP_Text_To_Bytes(std::string_view Text, std::array<uint8_t, 4>& Bytes);
 
 // "TRUE" in any letter case, blanks and control characters around it allowed.
 bool Text_Is_True(std::string_view Text);
+
+// The blank-separated tokens of a list attribute ("1 3..5 7"), each trimmed; runs of blanks
+// separate like one.
+std::vector<std::string> Split_At_Blanks(std::string_view Text);
 
 // Removes blanks and control characters at both ends.
 std::string Trim_Text(std::string_view Text);
