@@ -1,39 +1,62 @@
 // Display texts of a GSDML file: the primary language (the one the program shows) and the
-// further languages, each a list of `Text` items keyed by text identifier.
+// further languages, each a list of `Text` items keyed by text identifier. The items of all
+// languages and their bytes belong to the external text list; the language lists hold
+// pointers to them, valid as long as the document.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gsdml/FirstMatchIndex.h"
 #include "gsdml/ReadRules.h"
+#include "gsdml/TextBytes.h"
 
 class TTextItem {
 public:
-  bool Read_TextItem(TXmlNode Node);
+  // The texts are kept in Bytes.
+  bool Read_TextItem(TXmlNode Node, TTextBytes& Bytes);
 
-  std::string TextId;
-  std::string Value;
+  std::string_view TextId;
+  std::string_view Value;
+};
+
+using TTextList = std::vector<const TTextItem*>;
+
+// Owner of the text items of every language of one document.
+class TTextStore {
+public:
+  // Reads the `Text` items among the children of Node and appends them to List.
+  void Read_Texts(TXmlNode Node, TTextList& List);
+
+private:
+  std::deque<TTextItem> Items;
+  TTextBytes Bytes;
 };
 
 class TPrimaryLanguage {
 public:
-  bool Read_PrimaryLanguage(TXmlNode Node);
+  bool Read_PrimaryLanguage(TXmlNode Node, TTextStore& Store);
 
-  TOwnedList<TTextItem> TextList;
+  TTextList TextList;
 };
 
 class TLanguage {
 public:
-  bool Read_Language(TXmlNode Node);
+  bool Read_Language(TXmlNode Node, TTextStore& Store);
 
   std::string Lang; // attribute "xml:lang"
-  TOwnedList<TTextItem> TextList;
+  TTextList TextList;
 };
 
 class TExternalTextList {
 public:
+  TExternalTextList() = default;
+  TExternalTextList(const TExternalTextList&) = delete;
+  TExternalTextList& operator=(const TExternalTextList&) = delete;
+
   bool Read_ExternalTextList(TXmlNode Node);
 
   // First primary-language item with this identifier, or null.
@@ -43,5 +66,6 @@ public:
   TOwnedList<TLanguage> LanguageList;
 
 private:
+  TTextStore Store;
   TFirstMatchIndex<TTextItem> Primary_Index;
 };

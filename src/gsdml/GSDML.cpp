@@ -45,7 +45,7 @@ std::string TGSDML::GetString_ExternalTextList(std::string_view Str) const
 {
   const TExternalTextList* Texts = ProfileBody->ApplicationProcess->ExternalTextList.get();
   const TTextItem* Item = Texts ? Texts->Find_Primary_Text(Str) : nullptr;
-  return Item ? Item->Value : std::string(Str);
+  return std::string(Item ? Item->Value : Str);
 }
 
 bool TGSDML::GetValuesFromValueList(std::string_view ValueList)

@@ -28,10 +28,17 @@ bool Name_Matches(const char* Name, std::string_view Local)
   return Colon && Same_Name(Colon + 1, Local);
 }
 
+// Every call into the XML library is a real call, so the walks below test for the end of a
+// list with a call they need anyway: the null node has the type node_null, and the null
+// attribute an empty name, which an XML attribute never has.
 pugi::xml_node_struct* First_Element_From(pugi::xml_node Node)
 {
-  while (Node && Node.type() != pugi::node_element) Node = Node.next_sibling();
-  return Node.internal_object();
+  for (;;) {
+    const pugi::xml_node_type Type = Node.type();
+    if (Type == pugi::node_element) return Node.internal_object();
+    if (Type == pugi::node_null) return nullptr;
+    Node = Node.next_sibling();
+  }
 }
 
 } // namespace
@@ -48,8 +55,9 @@ bool TXmlNode::Has_Name(std::string_view Local) const
 
 TXmlNode TXmlNode::Child(std::string_view Local) const
 {
-  for (pugi::xml_node C = As_Node(Node).first_child(); C; C = C.next_sibling()) {
-    if (C.type() == pugi::node_element && Name_Matches(C.name(), Local)) return TXmlNode(C.internal_object(), Failure);
+  for (pugi::xml_node_struct* C = First_Element_From(As_Node(Node).first_child()); C;
+       C = First_Element_From(As_Node(C).next_sibling())) {
+    if (Name_Matches(As_Node(C).name(), Local)) return TXmlNode(C, Failure);
   }
   return TXmlNode(nullptr, Failure);
 }
@@ -66,17 +74,21 @@ TXmlNode TXmlNode::Next_Element() const
 
 const char* TXmlNode::Attribute(std::string_view Name) const
 {
-  for (const pugi::xml_attribute A : As_Node(Node).attributes()) {
-    if (A.name() == Name) return A.value();
+  for (pugi::xml_attribute A = As_Node(Node).first_attribute();; A = A.next_attribute()) {
+    const char* Found = A.name();
+    if (*Found == '\0') return nullptr;
+    if (Same_Name(Found, Name)) return A.value();
   }
-  return nullptr;
 }
 
 size_t TXmlNode::Attributes(TXmlAttributeText* Out, size_t Capacity) const
 {
   size_t Count = 0;
-  for (pugi::xml_attribute A = As_Node(Node).first_attribute(); A && Count < Capacity; A = A.next_attribute())
-    Out[Count++] = {A.name(), A.value()};
+  for (pugi::xml_attribute A = As_Node(Node).first_attribute(); Count < Capacity; A = A.next_attribute()) {
+    const char* Name = A.name();
+    if (*Name == '\0') break;
+    Out[Count++] = {Name, A.value()};
+  }
   return Count;
 }
 
