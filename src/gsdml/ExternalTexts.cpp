@@ -1,28 +1,20 @@
 #include "gsdml/ExternalTexts.h"
 
-namespace {
-
-// More attributes than any element of a GSDML file carries; attributes past this many are
-// not read.
-constexpr size_t Max_Text_Attributes = 64;
-
-} // namespace
-
 bool TTextItem::Read_TextItem(TXmlNode Node, TTextBytes& Bytes)
 {
-  TXmlAttributeText Found[Max_Text_Attributes];
-  const size_t Count = Node.Attributes(Found, Max_Text_Attributes);
-  bool Id_Read = false; // an attribute written twice counts once, the first time
+  // An attribute written twice counts once, the first time; the walk ends once both are read.
+  bool Id_Read = false;
   bool Value_Read = false;
-  for (size_t A = 0; A < Count; ++A) {
-    if (!Id_Read && Same_Name(Found[A].Name, "TextId")) {
-      TextId = Bytes.Keep(Found[A].Value);
+  Node.Visit_Attributes([&](const char* Name, const char* Text) {
+    if (!Id_Read && Same_Name(Name, "TextId")) {
+      TextId = Bytes.Keep(Text);
       Id_Read = true;
-    } else if (!Value_Read && Same_Name(Found[A].Name, "Value")) {
-      Value = Bytes.Keep(Found[A].Value);
+    } else if (!Value_Read && Same_Name(Name, "Value")) {
+      Value = Bytes.Keep(Text);
       Value_Read = true;
     }
-  }
+    return !(Id_Read && Value_Read);
+  });
   return true;
 }
 

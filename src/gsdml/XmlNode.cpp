@@ -92,6 +92,25 @@ size_t TXmlNode::Attributes(TXmlAttributeText* Out, size_t Capacity) const
   return Count;
 }
 
+namespace {
+
+TXmlAttributeCursor Cursor_At(pugi::xml_attribute Attribute)
+{
+  return {Attribute.internal_object(), Attribute.name(), Attribute.value()};
+}
+
+} // namespace
+
+TXmlAttributeCursor TXmlNode::First_Attribute() const
+{
+  return Cursor_At(As_Node(Node).first_attribute());
+}
+
+TXmlAttributeCursor TXmlNode::Next_Attribute(const TXmlAttributeCursor& Current)
+{
+  return Cursor_At(pugi::xml_attribute(Current.Attribute).next_attribute());
+}
+
 std::string TXmlNode::Text() const
 {
   return As_Node(Node).text().get();

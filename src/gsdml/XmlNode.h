@@ -12,6 +12,7 @@
 #include <string_view>
 
 namespace pugi {
+struct xml_attribute_struct;
 struct xml_node_struct;
 class xml_document;
 } // namespace pugi
@@ -31,6 +32,13 @@ inline bool Same_Name(const char* Name, std::string_view Wanted)
 
 // Name and text of one attribute, for readers that take all attributes of an element at once.
 struct TXmlAttributeText {
+  const char* Name;
+  const char* Value;
+};
+
+// One step of a walk over the attributes of an element; Name is empty past the last one.
+struct TXmlAttributeCursor {
+  pugi::xml_attribute_struct* Attribute;
   const char* Name;
   const char* Value;
 };
@@ -57,6 +65,14 @@ public:
   // Fills Out with the element's first attributes, in document order; gives how many.
   size_t Attributes(TXmlAttributeText* Out, size_t Capacity) const;
 
+  // Calls Visit(name, text) for the attributes in document order while it returns true.
+  template <class TVisit> void Visit_Attributes(TVisit Visit) const
+  {
+    for (TXmlAttributeCursor A = First_Attribute(); *A.Name != '\0'; A = Next_Attribute(A)) {
+      if (!Visit(A.Name, A.Value)) return;
+    }
+  }
+
   // Character data directly inside the element.
   std::string Text() const;
 
@@ -69,6 +85,9 @@ public:
   class TElements Elements() const;
 
 private:
+  TXmlAttributeCursor First_Attribute() const;
+  static TXmlAttributeCursor Next_Attribute(const TXmlAttributeCursor& Current);
+
   pugi::xml_node_struct* Node = nullptr;
   TDecodeFailure* Failure = nullptr;
 };
