@@ -57,8 +57,10 @@ public:
     const size_t Count = Element.Attributes(Found, Max_Attributes);
     std::bitset<Max_Entries> Done; // an attribute written twice counts once, the first time
     for (size_t A = 0; A < Count; ++A) {
+      // Comparing lengths first rules out most entries at once.
+      const std::string_view Name(Found[A].Name);
       for (size_t I = 0; I < Entries.size(); ++I) {
-        if (!Same_Name(Found[A].Name, Entries[I].Name)) continue;
+        if (Entries[I].Name != Name) continue;
         if (!Done[I]) {
           Done[I] = true;
           std::visit([&](auto Member) { Convert_Attribute(Found[A].Value, Entries[I].Read_Default, Object.*Member); },
@@ -74,14 +76,5 @@ private:
   // More than any element of a GSDML file carries; attributes past this many are not read.
   static constexpr size_t Max_Attributes = 64;
 
-  // Compares up to the first difference, which is usually the first character.
-  static bool Same_Name(const char* Name, std::string_view Wanted)
-  {
-    for (const char C : Wanted) {
-      if (*Name != C) return false;
-      ++Name;
-    }
-    return *Name == '\0';
-  }
   std::vector<TEntry> Entries;
 };

@@ -5,11 +5,12 @@ bool TTextItem::Read_TextItem(TXmlNode Node, TTextBytes& Bytes)
   // An attribute written twice counts once, the first time; the walk ends once both are read.
   bool Id_Read = false;
   bool Value_Read = false;
-  Node.Visit_Attributes([&](const char* Name, const char* Text) {
-    if (!Id_Read && Same_Name(Name, "TextId")) {
+  Node.Visit_Attributes([&](const char* Attribute, const char* Text) {
+    const std::string_view Name(Attribute);
+    if (!Id_Read && Name == "TextId") {
       TextId = Bytes.Keep(Text);
       Id_Read = true;
-    } else if (!Value_Read && Same_Name(Name, "Value")) {
+    } else if (!Value_Read && Name == "Value") {
       Value = Bytes.Keep(Text);
       Value_Read = true;
     }
