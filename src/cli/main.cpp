@@ -6,8 +6,8 @@
 #include "cli/CatalogCommand.h"
 #include "cli/Commands.h"
 #include "cli/CompileCommand.h"
-#include "cli/DumpCommand.h"
 #include "cli/DeviceCommand.h"
+#include "cli/DumpCommand.h"
 #include "cli/GsdmlCommand.h"
 #include "shell/ShellState.h"
 

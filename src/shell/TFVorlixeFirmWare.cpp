@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "image/ImageCompiler.h"
 #include "catalog/Catalog.h"
 #include "catalog/StartCatalogLoader.h"
+#include "image/ImageCompiler.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/MessageSeam.h"
 #include "shell/Settings.h"
