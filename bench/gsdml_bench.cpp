@@ -1,7 +1,9 @@
 // Cost of decoding a GSDML file against the cost of parsing it alone: the catalog loader
 // decodes every file of the catalog folder at start, so decoding must add little to the
-// parse. One pair of benchmarks per file of the shared set; each times only the parse (with
-// the release of the parsed document) or only Decode_GSDML, not the release of the tree.
+// parse. Per file of the shared set: the parse alone (with the release of the parsed
+// document), the parse followed by one walk that touches every element and attribute once
+// (the least any reader of the whole document costs through the library's interface), and
+// Decode_GSDML without the release of the tree it builds.
 // Times are the thread's CPU time, so that other work on a busy machine does not count.
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,32 @@ void Parse_Only(benchmark::State& State, const std::filesystem::path& File)
     {
       pugi::xml_document Document;
       benchmark::DoNotOptimize(Document.load_file(File.c_str()));
+    }
+    State.SetIterationTime(Thread_Seconds() - Start);
+  }
+  State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(std::filesystem::file_size(File)));
+}
+
+// Touches the name of every element and the name and text of every attribute below Node.
+size_t Walk(pugi::xml_node Node)
+{
+  size_t Touched = 0;
+  for (pugi::xml_attribute A = Node.first_attribute(); A; A = A.next_attribute())
+    Touched += static_cast<size_t>(*A.name()) + static_cast<size_t>(*A.value());
+  for (pugi::xml_node Child = Node.first_child(); Child; Child = Child.next_sibling()) {
+    if (Child.type() == pugi::node_element) Touched += Walk(Child) + static_cast<size_t>(*Child.name());
+  }
+  return Touched;
+}
+
+void Parse_And_Walk(benchmark::State& State, const std::filesystem::path& File)
+{
+  for (auto _ : State) {
+    const double Start = Thread_Seconds();
+    {
+      pugi::xml_document Document;
+      Document.load_file(File.c_str());
+      benchmark::DoNotOptimize(Walk(Document));
     }
     State.SetIterationTime(Thread_Seconds() - Start);
   }
@@ -84,6 +112,9 @@ const bool Registered = [] {
     if (Entry.path().extension() != ".xml") continue;
     const std::string Name = Entry.path().filename().string();
     benchmark::RegisterBenchmark(("Parse/" + Name).c_str(), Parse_Only, Entry.path())
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Walk/" + Name).c_str(), Parse_And_Walk, Entry.path())
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("Decode/" + Name).c_str(), Decode, Entry.path())
