@@ -104,25 +104,22 @@ void Resolve_Useable_Modules(benchmark::State& State, const std::filesystem::pat
   State.counters["references"] = static_cast<double>(References);
 }
 
-// Registers the pairs before the benchmark library's main runs.
+// Registers the benchmarks of every file before the benchmark library's main runs.
 const bool Registered = [] {
   const std::filesystem::path Folder = VORLIX_SHARED_GSDML_DIR;
   std::error_code Error;
   for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error)) {
     if (Entry.path().extension() != ".xml") continue;
     const std::string Name = Entry.path().filename().string();
-    benchmark::RegisterBenchmark(("Parse/" + Name).c_str(), Parse_Only, Entry.path())
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Walk/" + Name).c_str(), Parse_And_Walk, Entry.path())
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Decode/" + Name).c_str(), Decode, Entry.path())
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Resolve/" + Name).c_str(), Resolve_Useable_Modules, Entry.path())
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
+    const auto Register = [&](const std::string& Kind, void (*Run)(benchmark::State&, const std::filesystem::path&)) {
+      benchmark::RegisterBenchmark((Kind + "/" + Name).c_str(), Run, Entry.path())
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+    };
+    Register("Parse", Parse_Only);
+    Register("Walk", Parse_And_Walk);
+    Register("Decode", Decode);
+    Register("Resolve", Resolve_Useable_Modules);
   }
   return true;
 }();
