@@ -12,6 +12,17 @@
 #include <sstream>
 #include <string>
 
+TAtomic_Write_Calls System_Atomic_Write_Calls()
+{
+  return {::write, ::fsync, ::rename};
+}
+
+TAtomic_Write_Calls& Atomic_Write_Calls()
+{
+  static TAtomic_Write_Calls Calls = System_Atomic_Write_Calls();
+  return Calls;
+}
+
 namespace {
 
 // Writes Content to a new temporary file beside Target and returns its path, or an empty
@@ -27,7 +38,7 @@ std::string Write_Temporary(const std::filesystem::path& Target, std::string_vie
   size_t Left = Content.size();
   bool Ok = true;
   while (Left > 0) {
-    const ssize_t Written = write(Fd, Data, Left);
+    const ssize_t Written = Atomic_Write_Calls().Write(Fd, Data, Left);
     if (Written < 0) {
       if (errno == EINTR) continue;
       Ok = false;
@@ -36,7 +47,7 @@ std::string Write_Temporary(const std::filesystem::path& Target, std::string_vie
     Data += Written;
     Left -= static_cast<size_t>(Written);
   }
-  if (Ok && fsync(Fd) != 0) Ok = false;
+  if (Ok && Atomic_Write_Calls().Sync(Fd) != 0) Ok = false;
   if (close(Fd) != 0) Ok = false;
   if (!Ok) {
     std::remove(Temp.c_str());
@@ -65,7 +76,7 @@ bool Write_Files_Atomically(const std::vector<TFile_Content>& Files)
   }
   bool Ok = true;
   for (size_t I = 0; I < Files.size(); ++I) {
-    if (Ok && std::rename(Temps[I].c_str(), Files[I].Target.c_str()) != 0) Ok = false;
+    if (Ok && Atomic_Write_Calls().Rename(Temps[I].c_str(), Files[I].Target.c_str()) != 0) Ok = false;
     if (!Ok) std::remove(Temps[I].c_str());
   }
   return Ok;

@@ -3,7 +3,11 @@
 // never leaves a truncated configuration behind.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +25,17 @@ struct TFile_Content {
   std::string_view Content;
 };
 bool Write_Files_Atomically(const std::vector<TFile_Content>& Files);
+
+// The operating-system calls an atomic write makes, one member each. Tests replace a member
+// to make one step fail and check that the files before stay as they were.
+struct TAtomic_Write_Calls {
+  std::function<ssize_t(int Fd, const void* Data, size_t Size)> Write;
+  std::function<int(int Fd)> Sync;
+  std::function<int(const char* From, const char* To)> Rename;
+};
+// The calls every atomic write uses; they start as the system's own.
+TAtomic_Write_Calls& Atomic_Write_Calls();
+TAtomic_Write_Calls System_Atomic_Write_Calls();
 
 // A file that could not be read is kept under this extra extension before a save replaces it.
 inline constexpr const char* Unreadable_Suffix = ".unreadable";
