@@ -6,15 +6,16 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "base/FileContent.h"
+
 TAtomic_Write_Calls System_Atomic_Write_Calls()
 {
-  return {::write, ::fsync, ::rename};
+  return {::write, ::fsync, ::rename, ::link};
 }
 
 TAtomic_Write_Calls& Atomic_Write_Calls()
@@ -24,6 +25,13 @@ TAtomic_Write_Calls& Atomic_Write_Calls()
 }
 
 namespace {
+
+// Where a target's old file waits, while the new files are put in place, until all of them
+// stand. A name left by an interrupted write is simply reused.
+std::filesystem::path Previous_Path(const std::filesystem::path& Target)
+{
+  return Target.parent_path() / ("." + Target.filename().string() + ".previous");
+}
 
 // Writes Content to a new temporary file beside Target and returns its path, or an empty
 // path when it could not be written completely.
@@ -56,6 +64,56 @@ std::string Write_Temporary(const std::filesystem::path& Target, std::string_vie
   return Temp;
 }
 
+// Keeps the file at Target, if there is one, under its previous name: a second hard link, or
+// on a file system without them a copy written like any other file. False when a file is
+// there and cannot be kept.
+bool Keep_Previous(const std::filesystem::path& Target, bool& Existed)
+{
+  struct stat Status {};
+  Existed = lstat(Target.c_str(), &Status) == 0;
+  if (!Existed) return errno == ENOENT;
+  const std::filesystem::path Previous = Previous_Path(Target);
+  std::remove(Previous.c_str());
+  if (Atomic_Write_Calls().Link(Target.c_str(), Previous.c_str()) == 0) return true;
+  std::string Content;
+  std::string Error;
+  if (!Read_Whole_File(Target, Content, Error)) return false;
+  const std::string Temp = Write_Temporary(Previous, Content);
+  if (Temp.empty()) return false;
+  if (Atomic_Write_Calls().Rename(Temp.c_str(), Previous.c_str()) == 0) return true;
+  std::remove(Temp.c_str());
+  return false;
+}
+
+// Puts back what stood at Target before the write: its kept file, or nothing.
+void Put_Back(const std::filesystem::path& Target, bool Existed)
+{
+  if (Existed) {
+    Atomic_Write_Calls().Rename(Previous_Path(Target).c_str(), Target.c_str());
+  } else {
+    std::remove(Target.c_str());
+  }
+}
+
+// A rename is on the disk only once its folder is synced. A file system that cannot sync a
+// folder (EINVAL) keeps its renames as it can, which is no failure of the write.
+bool Sync_Folders(const std::vector<TFile_Content>& Files)
+{
+  std::set<std::filesystem::path> Folders;
+  for (const TFile_Content& File : Files) Folders.insert(File.Target.parent_path());
+  bool Ok = true;
+  for (const std::filesystem::path& Folder : Folders) {
+    const int Fd = open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Fd < 0) {
+      Ok = false;
+      continue;
+    }
+    if (Atomic_Write_Calls().Sync(Fd) != 0 && errno != EINVAL) Ok = false;
+    close(Fd);
+  }
+  return Ok;
+}
+
 } // namespace
 
 bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content)
@@ -65,19 +123,48 @@ bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view
 
 bool Write_Files_Atomically(const std::vector<TFile_Content>& Files)
 {
+  const size_t Count = Files.size();
   std::vector<std::string> Temps;
+  const auto Remove_Temps = [&Temps] {
+    for (const std::string& Temp : Temps) {
+      if (!Temp.empty()) std::remove(Temp.c_str());
+    }
+  };
   for (const TFile_Content& File : Files) {
     std::string Temp = Write_Temporary(File.Target, File.Content);
     if (Temp.empty()) {
-      for (const std::string& Written : Temps) std::remove(Written.c_str());
+      Remove_Temps();
       return false;
     }
     Temps.push_back(std::move(Temp));
   }
+
+  // The old files stay reachable until every new one stands, so any failure below can put
+  // all of them back.
+  std::vector<char> Existed(Count, 0);
+  size_t Kept = 0;
   bool Ok = true;
-  for (size_t I = 0; I < Files.size(); ++I) {
-    if (Ok && Atomic_Write_Calls().Rename(Temps[I].c_str(), Files[I].Target.c_str()) != 0) Ok = false;
-    if (!Ok) std::remove(Temps[I].c_str());
+  for (; Ok && Kept < Count; ++Kept) {
+    bool Was_There = false;
+    Ok = Keep_Previous(Files[Kept].Target, Was_There);
+    Existed[Kept] = Was_There;
+  }
+  size_t Renamed = 0;
+  for (; Ok && Renamed < Count; ++Renamed) {
+    if (Atomic_Write_Calls().Rename(Temps[Renamed].c_str(), Files[Renamed].Target.c_str()) != 0) {
+      Ok = false;
+      break;
+    }
+    Temps[Renamed].clear();
+  }
+  if (Ok) Ok = Sync_Folders(Files);
+  if (!Ok) {
+    for (size_t I = Renamed; I-- > 0;) Put_Back(Files[I].Target, Existed[I]);
+    if (Renamed > 0) Sync_Folders(Files);
+  }
+  Remove_Temps();
+  for (size_t I = 0; I < Kept; ++I) {
+    if (Existed[I]) std::remove(Previous_Path(Files[I].Target).c_str());
   }
   return Ok;
 }
@@ -91,12 +178,9 @@ bool Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesyst
 
 bool Keep_Unreadable_File(const std::filesystem::path& File)
 {
-  std::error_code Error;
-  if (!std::filesystem::is_regular_file(File, Error)) return false;
-  std::ifstream In(File, std::ios::binary);
-  if (!In) return false;
-  const std::string Content{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-  if (In.bad()) return false;
+  std::string Content;
+  std::string Error;
+  if (!Read_Whole_File(File, Content, Error)) return false;
   std::filesystem::path Kept = File;
   Kept += Unreadable_Suffix;
   return Write_File_Atomically(Kept, Content);

@@ -18,8 +18,10 @@ class xml_document;
 // Returns false when the file could not be written; the old file is then left as it was.
 bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content);
 
-// Files that belong together: every content is written completely before any target is
-// replaced, so a full disk leaves all of the old files as they were.
+// Files that belong together: every content is written and synced before any target is
+// replaced, and when a replacement or the sync of the folder fails, the targets already
+// replaced get their old files back. After a false result all of the old files are in
+// place; after a true one all of the new files are, synced to the disk with their folder.
 struct TFile_Content {
   std::filesystem::path Target;
   std::string_view Content;
@@ -30,8 +32,12 @@ bool Write_Files_Atomically(const std::vector<TFile_Content>& Files);
 // to make one step fail and check that the files before stay as they were.
 struct TAtomic_Write_Calls {
   std::function<ssize_t(int Fd, const void* Data, size_t Size)> Write;
+  // A written temporary file, and each target folder once its files are renamed.
   std::function<int(int Fd)> Sync;
   std::function<int(const char* From, const char* To)> Rename;
+  // Keeps an old file under a second name until the new one stands; where the file system
+  // has no hard links, a copy is written instead.
+  std::function<int(const char* Existing, const char* New_Name)> Link;
 };
 // The calls every atomic write uses; they start as the system's own.
 TAtomic_Write_Calls& Atomic_Write_Calls();

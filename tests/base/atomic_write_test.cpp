@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AtomicWriteFaults.h"
 #include "TempFolder.h"
 #include "base/AtomicWrite.h"
 
@@ -20,4 +25,103 @@ TEST(AtomicWrite, FilesThatBelongTogetherAreReplacedAllOrNone)
   EXPECT_FALSE(Write_Files_Atomically({{Bank1, "new bank 1"}, {Dir.Path / "missing" / "bank2.bin", "new bank 2"}}));
   EXPECT_EQ(Read_File(Bank1), "old bank 1");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Path / "bin"), {}), 1);
+}
+
+namespace {
+
+// The files of a folder, by name, with their contents; temporaries and kept copies included.
+std::map<std::string, std::string> Folder_Files(const std::filesystem::path& Folder)
+{
+  std::map<std::string, std::string> Files;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+    Files[Entry.path().filename().string()] = Read_File(Entry.path());
+  return Files;
+}
+
+bool Write_Pair(const std::filesystem::path& Folder)
+{
+  return Write_Files_Atomically({{Folder / "bank1.bin", "new 1"}, {Folder / "bank2.bin", "new 2"}});
+}
+
+} // namespace
+
+TEST(AtomicWrite, AFailureAtAnyStepLeavesThePreviousFilesAndIsReported)
+{
+  const struct {
+    const char* Step;
+    int At;
+  } Faults[] = {
+      {"write", 1},  {"write", 2}, // the content of either file
+      {"sync", 1},   {"sync", 2},  // either temporary file
+      {"rename", 1},               // the first replacement: nothing replaced yet
+      {"rename", 2},               // the second: the first gets its old file back
+      {"sync", 3},                 // the folder after both renames: both get their old files back
+  };
+  for (const bool Earlier_Files : {true, false}) {
+    for (const auto& Fault : Faults) {
+      const std::string What = std::string(Fault.Step) + " " + std::to_string(Fault.At) +
+                               (Earlier_Files ? ", with earlier files" : ", first write");
+      TTempFolder Dir;
+      if (Earlier_Files) {
+        Dir.Write("bank1.bin", "old 1");
+        Dir.Write("bank2.bin", "old 2");
+      }
+      const std::map<std::string, std::string> Before = Folder_Files(Dir.Path);
+      TAtomic_Write_Faults Faulty(Fault.Step, Fault.At);
+      EXPECT_FALSE(Write_Pair(Dir.Path)) << What;
+      EXPECT_EQ(Folder_Files(Dir.Path), Before) << What;
+    }
+  }
+}
+
+TEST(AtomicWrite, TheFolderIsSyncedAfterTheRenames)
+{
+  TTempFolder Dir;
+  Dir.Write("bank1.bin", "old 1");
+  TAtomic_Write_Faults Logged;
+  ASSERT_TRUE(Write_Pair(Dir.Path));
+  EXPECT_EQ(Folder_Files(Dir.Path),
+            (std::map<std::string, std::string>{{"bank1.bin", "new 1"}, {"bank2.bin", "new 2"}}));
+  std::vector<std::string> Tail;
+  for (const std::string& Call : Logged.Log)
+    if (Call == "rename" || Call.starts_with("sync")) Tail.push_back(Call);
+  EXPECT_EQ(Tail, (std::vector<std::string>{"sync file", "sync file", "rename", "rename", "sync folder"}));
+}
+
+TEST(AtomicWrite, WithoutHardLinksTheOldFileIsKeptAsACopy)
+{
+  TTempFolder Dir;
+  Dir.Write("bank1.bin", "old 1");
+  Dir.Write("bank2.bin", "old 2");
+  {
+    TAtomic_Write_Faults No_Links("link");
+    ASSERT_TRUE(Write_Pair(Dir.Path));
+  }
+  EXPECT_EQ(Folder_Files(Dir.Path),
+            (std::map<std::string, std::string>{{"bank1.bin", "new 1"}, {"bank2.bin", "new 2"}}));
+  // Renames 1 and 2 keep the copies, 3 replaces bank 1 and 4 fails: bank 1 is put back from its copy.
+  TAtomic_Write_Faults No_Links_And_A_Failing_Rename("link");
+  Atomic_Write_Calls().Rename = [Rename = Atomic_Write_Calls().Rename, Count = 0](const char* From,
+                                                                                  const char* To) mutable {
+    return ++Count == 4 ? -1 : Rename(From, To);
+  };
+  EXPECT_FALSE(Write_Files_Atomically({{Dir.Path / "bank1.bin", "third 1"}, {Dir.Path / "bank2.bin", "third 2"}}));
+  EXPECT_EQ(Folder_Files(Dir.Path),
+            (std::map<std::string, std::string>{{"bank1.bin", "new 1"}, {"bank2.bin", "new 2"}}));
+}
+
+TEST(AtomicWrite, AnUnreadableFileIsKeptWholeOrNotAtAll)
+{
+  TTempFolder Dir;
+  const auto File = Dir.Write("ParGen.xml", "<Par_Gen>");
+  {
+    TAtomic_Write_Faults Faulty("write", 1);
+    EXPECT_FALSE(Keep_Unreadable_File(File));
+  }
+  EXPECT_EQ(Folder_Files(Dir.Path), (std::map<std::string, std::string>{{"ParGen.xml", "<Par_Gen>"}}));
+  EXPECT_TRUE(Keep_Unreadable_File(File));
+  EXPECT_EQ(Read_File(Dir.Path / "ParGen.xml.unreadable"), "<Par_Gen>");
+  // A folder in the file's place is refused, not read.
+  std::filesystem::create_directories(Dir.Path / "PROFINET_Master_Network.xml");
+  EXPECT_FALSE(Keep_Unreadable_File(Dir.Path / "PROFINET_Master_Network.xml"));
 }

@@ -1,0 +1,12 @@
+// Reading a whole file into memory. The standard streams throw from deep inside when the
+// operating system refuses a read (a folder opened as a file, an I/O error), and a FIFO
+// blocks its reader; this reader refuses everything but a regular file and reports any
+// failure as a result instead.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Reads File into Content. False, with Error saying why, when File is not a regular file or
+// cannot be read to its end; Content is then empty.
+bool Read_Whole_File(const std::filesystem::path& File, std::string& Content, std::string& Error);
