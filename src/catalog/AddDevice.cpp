@@ -1,5 +1,7 @@
 #include "catalog/AddDevice.h"
 
+#include "base/AtomicWrite.h"
+#include "base/FileContent.h"
 #include "catalog/LoadCatalog.h"
 
 namespace {
@@ -10,18 +12,23 @@ TAddDeviceOutcome Refuse(TPROFINET_Catalog& Catalog, const std::string& Name, co
   return {TAddDeviceResult::Refused, Reason};
 }
 
-// Copies Chosen over Target, which the loader must be able to take at the next start: a
-// read-only original gives a writable copy.
-std::error_code Copy_Into_Catalog(const std::filesystem::path& Chosen, const std::filesystem::path& Target)
+// Copies Chosen over Target, which the loader must be able to take at the next start: the
+// copy is written like every file of this program, so a failure half-way leaves the earlier
+// file whole, and it is writable even when the original is read-only. Empty when done,
+// otherwise why not.
+std::string Copy_Into_Catalog(const std::filesystem::path& Chosen, const std::filesystem::path& Target)
 {
   std::error_code Error;
-  if (!std::filesystem::equivalent(Chosen, Target, Error)) {
-    Error.clear();
-    std::filesystem::copy_file(Chosen, Target, std::filesystem::copy_options::overwrite_existing, Error);
-    if (Error) return Error;
+  if (std::filesystem::equivalent(Chosen, Target, Error)) {
+    std::filesystem::permissions(Target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                 Error);
+    return Error ? Error.message() : std::string();
   }
-  std::filesystem::permissions(Target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, Error);
-  return Error;
+  std::string Content;
+  std::string Why;
+  if (!Read_Whole_File(Chosen, Content, Why)) return Why;
+  if (!Write_File_Atomically(Target, Content)) return "the file cannot be written";
+  return {};
 }
 
 } // namespace
@@ -36,8 +43,8 @@ TAddDeviceOutcome Add_Device_To_Catalog(TPROFINET_Catalog& Catalog, const std::f
 
   const std::filesystem::path Target = Catalog_Folder / Chosen.filename();
   if (std::filesystem::exists(Target) && !Confirm_Overwrite()) return {TAddDeviceResult::Not_Overwritten, {}};
-  if (const std::error_code Error = Copy_Into_Catalog(Chosen, Target))
-    return Refuse(Catalog, Name, "cannot be copied into the catalog folder: " + Error.message());
+  if (const std::string Error = Copy_Into_Catalog(Chosen, Target); !Error.empty())
+    return Refuse(Catalog, Name, "cannot be copied into the catalog folder: " + Error);
 
   TDecodedFile Copy = Decode_Catalog_File(Catalog_Folder, Name);
   if (!Copy.Document) return Refuse(Catalog, Name, Copy.Reason);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AtomicWriteFaults.h"
 #include "CatalogFixtures.h"
 #include "catalog/AddDevice.h"
 #include "catalog/CatalogTree.h"
@@ -99,6 +100,25 @@ TEST(AddDevice, AFileOfTheSameNameIsOverwrittenOnlyWhenConfirmed)
   EXPECT_EQ(C.Add(Chosen, true).Result, TAddDeviceResult::Added);
   EXPECT_EQ(C.Questions, 2);
   EXPECT_EQ(Read_File(C.Folder / Chosen.filename()), Read_File(Extra_Device));
+}
+
+TEST(AddDevice, ACopyThatCannotBeCompletedKeepsTheEarlierFile)
+{
+  TCatalogFolder C;
+  TTempFolder Elsewhere;
+  const std::filesystem::path Chosen = Elsewhere.Path / "GSDML-V2.4-Zeta-Gateway-20240101.xml";
+  std::filesystem::copy_file(Extra_Device, Chosen);
+  const std::string Before = Read_File(C.Folder / Chosen.filename());
+  const auto Entries = [&] { return std::distance(std::filesystem::directory_iterator(C.Folder), {}); };
+  const auto Entries_Before = Entries();
+  {
+    TAtomic_Write_Faults Faulty("rename", 1);
+    const TAddDeviceOutcome Outcome = C.Add(Chosen);
+    EXPECT_EQ(Outcome.Result, TAddDeviceResult::Refused);
+    EXPECT_NE(Outcome.Reason.find("cannot be copied into the catalog folder"), std::string::npos) << Outcome.Reason;
+  }
+  EXPECT_EQ(Read_File(C.Folder / Chosen.filename()), Before);
+  EXPECT_EQ(Entries(), Entries_Before);
 }
 
 TEST(AddDevice, ADeviceAlreadyFiledKeepsTheEarlierDocument)
