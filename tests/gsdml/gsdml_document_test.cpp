@@ -173,6 +173,18 @@ TEST(GsdmlDocument, NotWellFormedRaisesTheLoadError)
   EXPECT_THROW(Decode_Xml(GSDML, ""), EGSDML_Load_Error);
 }
 
+TEST(GsdmlDocument, AFolderIsRefusedBeforeTheParserSeesIt)
+{
+  TGSDML GSDML;
+  // A folder opened as a file has no size the parser can trust; it must never ask for one.
+  try {
+    GSDML.Decode_GSDML(Data_Dir.substr(0, Data_Dir.size() - 1));
+    ADD_FAILURE() << "a folder decoded";
+  } catch (const EGSDML_Load_Error& Error) {
+    EXPECT_NE(std::string(Error.what()).find("not a regular file"), std::string::npos) << Error.what();
+  }
+}
+
 TEST(GsdmlDocument, PrefixedElementsAndXmlLang)
 {
   std::string Xml = Document(Plain_Access_Point, "", R"(<Text TextId="T_Dap" Value="Prefixed"/>)");
