@@ -17,6 +17,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int Json_Indent = 2;
+
 const char* const Usage = "Usage: vorlix-cli device GSDML_FILE --dap NAME [--category CAT] [--json]\n";
 
 struct TDevice_Options {
@@ -200,7 +202,8 @@ int Run_Device_Command(const TCliArgs& Args)
   Device.SetGSDML(std::move(Document));
   Device.ReadInfoFromGSDML(".");
   if (Options.Json) {
-    std::cout << Device_Json(Device).dump(2) << "\n";
+    // Display texts of foreign files need not be valid UTF-8.
+    std::cout << Device_Json(Device).dump(Json_Indent, ' ', false, json::error_handler_t::replace) << "\n";
   } else {
     Print_Device(std::cout, Device);
   }

@@ -1,14 +1,18 @@
 #include "cli/DumpCommand.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "base/FileContent.h"
 #include "image/BankDump.h"
 #include "image/ImageLayout.h"
 
 namespace {
+
+// How the dump starts each line about a fault of the image.
+constexpr std::string_view Problem_Prefix = "PROBLEM";
 
 int Usage()
 {
@@ -33,13 +37,21 @@ int Run_Dump_Command(const TCliArgs& Args)
     }
   }
   if (File.empty()) return Usage();
-  std::ifstream In(File, std::ios::binary);
-  if (!In) {
-    std::cerr << "vorlix-cli dump: cannot read " << File << "\n";
+  std::string Content;
+  std::string Error;
+  if (!Read_Whole_File(File, Content, Error)) {
+    std::cerr << "vorlix-cli dump: cannot read " << File << ": " << Error << "\n";
     return Exit_Failed;
   }
-  const std::vector<uint8_t> Image((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  const std::vector<uint8_t> Image(Content.begin(), Content.end());
   if (Bank == 0) Bank = Image.size() == Bank1_Block_Size ? 1 : 2;
-  const bool Ok = Bank == 1 ? Dump_Bank1(Image, std::cout) : Dump_Bank2(Image, Network_Block_Base, std::cout);
+  std::ostringstream Dump;
+  const bool Ok = Bank == 1 ? Dump_Bank1(Image, Dump) : Dump_Bank2(Image, Network_Block_Base, Dump);
+  std::cout << Dump.str();
+  // A script that keeps only standard error still learns what is wrong with the image.
+  std::istringstream Lines(Dump.str());
+  for (std::string Line; std::getline(Lines, Line);) {
+    if (Line.starts_with(Problem_Prefix)) std::cerr << "vorlix-cli dump: " << Line << "\n";
+  }
   return Ok ? Exit_Ok : Exit_Failed;
 }

@@ -16,6 +16,8 @@ namespace {
 // Keys keep the order in which they are written here.
 using json = nlohmann::ordered_json;
 
+constexpr int Json_Indent = 2;
+
 struct TDecodeOutcome {
   bool Decoded = false;
   bool Loaded = true; // false when the file is missing, unreadable or not well-formed
@@ -248,7 +250,8 @@ int Run_Gsdml_Command(const TCliArgs& Args)
   const TDecodeOutcome Outcome = Decode(GSDML, File);
   const json Document = Document_Json(File, Outcome, GSDML);
   if (As_Json) {
-    std::cout << Document.dump(2) << "\n";
+    // Texts and file names of foreign files need not be valid UTF-8.
+    std::cout << Document.dump(Json_Indent, ' ', false, json::error_handler_t::replace) << "\n";
   } else {
     Print_Summary(Document, std::cout);
   }
@@ -256,5 +259,9 @@ int Run_Gsdml_Command(const TCliArgs& Args)
     std::cerr << "vorlix-cli gsdml: " << Outcome.Error << "\n";
     return Exit_Unreadable;
   }
-  return Outcome.Decoded ? Exit_Ok : Exit_Failed;
+  if (!Outcome.Decoded) {
+    std::cerr << "vorlix-cli gsdml: " << File << " does not decode: " << Outcome.Error << "\n";
+    return Exit_Failed;
+  }
+  return Exit_Ok;
 }

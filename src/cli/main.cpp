@@ -1,4 +1,5 @@
 // vorlix-cli: the configurator's headless companion for scripts and CI.
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,6 +31,21 @@ void Print_Usage(std::ostream& Out)
   for (const TCliCommand& C : Command_Table) Out << "  " << C.Name << "\n      " << C.Synopsis << "\n";
 }
 
+// A fault no command foresaw (memory exhausted, a library's own error) still ends with a line
+// on standard error and a failure status, never with an abort that a script cannot tell
+// from a crash.
+int Run_Guarded(const TCliCommand& Command, const TCliArgs& Args)
+{
+  try {
+    return Command.Run(Args);
+  } catch (const std::exception& Error) {
+    std::cerr << "vorlix-cli " << Command.Name << ": " << Error.what() << "\n";
+  } catch (...) {
+    std::cerr << "vorlix-cli " << Command.Name << ": stopped by an unexpected error\n";
+  }
+  return Exit_Failed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -44,7 +60,7 @@ int main(int argc, char* argv[])
     return Exit_Ok;
   }
   for (const TCliCommand& C : Command_Table) {
-    if (C.Run && Args[0] == C.Name) return C.Run(TCliArgs(Args.begin() + 1, Args.end()));
+    if (C.Run && Args[0] == C.Name) return Run_Guarded(C, TCliArgs(Args.begin() + 1, Args.end()));
   }
   std::cerr << "vorlix-cli: unknown command '" << Args[0] << "'\n\n";
   Print_Usage(std::cerr);
