@@ -15,27 +15,56 @@ namespace {
 
 enum TSection { Section_Rules, Section_Records, Section_Expected, Section_Relations };
 
-bool Build_Device(const pugi::xml_node& Device, int Position, const std::filesystem::path& Config_Dir,
+[[noreturn]] void Stop_Device(const TNetwork_Place& Place, const std::string& Why)
+{
+  throw TCompile_Stop(Text_Gsdml_Copy_Unusable, Place.Text() + ": " + Why);
+}
+
+// Decodes the device's description from the configuration's own copy. A device whose copy
+// cannot be used stops the compile: leaving it out would load the converter with fewer
+// devices than the network holds while reporting success. Only a plain file name is taken,
+// so the compile never reads a file outside the configuration's "GSDML" folder.
+void Decode_Description(const pugi::xml_node& Device, const std::filesystem::path& Config_Dir,
+                        const TNetwork_Place& Place, TGSDML& Description)
+{
+  const std::string File_Name = Attribute_Text(Device, Network_Xml::GSDML_FileName);
+  if (File_Name.empty()) Stop_Device(Place, "no GSDML file is named");
+  if (!Is_Plain_File_Name(File_Name)) {
+    Stop_Device(Place, "the GSDML file name \"" + File_Name + "\" is not a plain file name inside the folder \"" +
+                           Gsdml_Folder_Name + "\"");
+  }
+  const std::string Copy = std::string(Gsdml_Folder_Name) + "/" + File_Name;
+  const std::filesystem::path Folder = Config_Dir / Gsdml_Folder_Name;
+  std::error_code Error;
+  if (!std::filesystem::exists(Folder / File_Name, Error))
+    Stop_Device(Place, "the GSDML file \"" + Copy + "\" is missing");
+  try {
+    if (!Description.Decode_GSDML(Folder / "", File_Name)) {
+      Stop_Device(Place, "the GSDML file \"" + Copy + "\" cannot be decoded: " + Description.Failure_Reason());
+    }
+  } catch (const EGSDML_Load_Error& Load_Error) {
+    Stop_Device(Place, "the GSDML file \"" + Copy + "\" cannot be read: " + Load_Error.what());
+  }
+}
+
+void Build_Device(const pugi::xml_node& Device, int Position, const std::filesystem::path& Config_Dir,
                   TNetwork_Tables& Tables)
 {
   TNetwork_Place Place;
   Place.Device = Position + 1;
   Place.Station = Attribute_Text(Device, Network_Xml::NameOfStation);
-  const std::string File_Name = Attribute_Text(Device, Network_Xml::GSDML_FileName);
-  if (Attribute_Text(Device, Network_Xml::DeviceName).empty() || File_Name.empty()) return false;
-  const std::filesystem::path Folder = Config_Dir / Gsdml_Folder_Name;
-  if (!std::filesystem::exists(Folder / File_Name)) return false;
   TGSDML Description;
-  try {
-    if (!Description.Decode_GSDML(Folder / "", File_Name)) return false;
-  } catch (const EGSDML_Load_Error& Error) {
-    throw TCompile_Stop(Text_Compile_Stopped, Place.Text() + ": GSDML file \"" + File_Name + "\": " + Error.what());
+  Decode_Description(Device, Config_Dir, Place, Description);
+  // The access point is found by this name: without one the converter would get the device
+  // without the expected submodules of its access point.
+  if (Attribute_Text(Device, Network_Xml::DeviceName).empty()) {
+    throw TCompile_Stop(Text_Compile_Stopped,
+                        Place.Text() + ": attribute \"" + Network_Xml::DeviceName + "\" is missing or empty");
   }
   Build_Device_Rule(Device, Position, Tables, Place);
   Build_Expected_Submodules(Device, Description, Position, Tables, Place);
   Build_Communication_Relations(Device, Position, Tables, Place);
   Build_Record_Data(Device, Position, Tables, Place);
-  return true;
 }
 
 // Address walk of sections 2 to 4: ten list addresses, then per device its record
@@ -100,7 +129,8 @@ int Build_Network_Block(uint32_t Base, const std::filesystem::path& Config_Dir, 
                                                      std::to_string(Max_Devices));
     }
     For_Each_Element(Network, [&](const pugi::xml_node& Device, int Position) {
-      if (Build_Device(Device, Position, Config_Dir, Tables)) ++Compiled;
+      Build_Device(Device, Position, Config_Dir, Tables);
+      ++Compiled;
     });
   }
   const uint64_t Length = Assign_Addresses(Base, Tables);

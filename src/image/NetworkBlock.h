@@ -10,8 +10,9 @@
 #include "image/NetworkTables.h"
 
 // Fills the tables from Config_Dir's network file and GSDML copies and assigns every
-// address from Base. Returns the number of devices compiled. Throws TCompile_Stop when the
-// network file cannot be used to the byte or the block would not fit bank 2.
+// address from Base. Returns the number of devices compiled, which is every device of the
+// file. Throws TCompile_Stop when the network file or a device's GSDML copy cannot be used
+// to the byte or the block would not fit bank 2.
 int Build_Network_Block(uint32_t Base, const std::filesystem::path& Config_Dir, TNetwork_Tables& Tables);
 
 // Addresses of the rules, sections and records, in the order Write_Network_Block lays

@@ -232,6 +232,7 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {2682, "The network block does not fit the converter's 262144 bytes. The configuration image was not compiled."}, // message: bank 2 too large
     {2683, "A parameter record has an invalid length. The configuration image was not compiled."}, // message: record length out of range
     {2684, "The bank files could not be written. The update cannot start."}, // message: bank files not written
+    {2697, "The GSDML file of a device is missing or cannot be read. The configuration image was not compiled."}, // message: Step 4 stopped at a device's GSDML copy (the device and the file follow)
 };
 // clang-format on
 

@@ -7,7 +7,7 @@
 //   2660 to 2669  device catalog
 //   2670 to 2679  PROFINET network editors
 //   2680 to 2689  image compiler and Step 4 (device update)
-//   2690 to 2699  free
+//   2690 to 2699  free, but for 2697: the image compiler's block was full
 //
 // Each added text gets a named constant here, in its block, and its English wording as
 // an entry of the built-in table in text/BuiltInTexts.cpp; the shipped language files in
@@ -36,3 +36,6 @@ inline constexpr int Text_Too_Many_Devices = 2681;
 inline constexpr int Text_Network_Block_Too_Large = 2682;
 inline constexpr int Text_Record_Length_Invalid = 2683;
 inline constexpr int Text_Bank_Files_Not_Written = 2684;
+// A device's GSDML copy is missing, outside the "GSDML" folder or does not decode. Its block
+// above is full, so it takes the first free index after it.
+inline constexpr int Text_Gsdml_Copy_Unusable = 2697;

@@ -1,6 +1,6 @@
-// Which devices are compiled and which APIs each expected-submodule record lists, when the
-// description does not say: an access point without submodules of its own, a module the
-// description does not have, a device name of blanks.
+// Which APIs each expected-submodule record lists when the description does not say: an
+// access point without submodules of its own, a module the description does not have, a
+// device name of blanks.
 #include <gtest/gtest.h>
 
 #include "image/ImageCompiler.h"
@@ -37,9 +37,7 @@ TEST(ApiRules, DevicesAndTheirExpectedSubmodules)
       Device(Gsdml_File, "  ",
              "<Slot Module_ID=\"DAP_1\" SlotNumber=\"0\"><Subslots>" + Subslot("DAP_VS", 1) + "</Subslots></Slot>" +
                  Module_Slot) +
-      // 1: a file name of blanks names no file: position empty.
-      Device(" ", "Image Test Station", "") +
-      // 2: an access point without any submodule of its own: API 0 alone; "0..1" is no slot number.
+      // 1: an access point without any submodule of its own: API 0 alone; "0..1" is no slot number.
       Device(Gsdml_File, "Bare Station",
              "<Slot Module_ID=\"DAP_3\" SlotNumber=\"5\"><Subslots>" + Subslot("X", 1) + "</Subslots></Slot>");
   Config.Write("PROFINET_Master_Network.xml",
@@ -59,14 +57,11 @@ TEST(ApiRules, DevicesAndTheirExpectedSubmodules)
   E0.BE16(1).BE32(7).BE16(0).BE16(0x0001).BE16(0).U8(1).U8(1); // no data: input description of length 0
   EXPECT_EQ(D0[0].Data, E0.Bytes());
 
-  EXPECT_TRUE(Image.Tables.Expected[1].Device_ESMB.empty());
-  EXPECT_TRUE(Image.Tables.Relations[1].Device_IOCR.empty());
-
-  const auto& D2 = Image.Tables.Expected[2].Device_ESMB;
-  ASSERT_EQ(D2.size(), 1u);
-  EXPECT_EQ(D2[0].NumerofApi, 1);
-  TExpected E2;
-  E2.BE32(0).BE16(0).BE32(0x303).BE16(0).BE16(1); // API 0, slot 0, the access point's ident
-  E2.BE16(1).BE32(7).BE16(0).BE16(0x0001).BE16(0).U8(1).U8(1);
-  EXPECT_EQ(D2[0].Data, E2.Bytes());
+  const auto& D1 = Image.Tables.Expected[1].Device_ESMB;
+  ASSERT_EQ(D1.size(), 1u);
+  EXPECT_EQ(D1[0].NumerofApi, 1);
+  TExpected E1;
+  E1.BE32(0).BE16(0).BE32(0x303).BE16(0).BE16(1); // API 0, slot 0, the access point's ident
+  E1.BE16(1).BE32(7).BE16(0).BE16(0x0001).BE16(0).U8(1).U8(1);
+  EXPECT_EQ(D1[0].Data, E1.Bytes());
 }

@@ -41,7 +41,7 @@ class CliImage : public testing::Test {
 protected:
   void SetUp() override
   {
-    Config.Copy_Fixture("three_devices/PROFINET_Master_Network.xml", "PROFINET_Master_Network.xml");
+    Config.Copy_Fixture("two_devices/PROFINET_Master_Network.xml", "PROFINET_Master_Network.xml");
     Config.Copy_Fixture(Gsdml_File, std::string("GSDML/") + Gsdml_File);
     std::filesystem::remove_all(Config.Dir / "bin");
   }
@@ -132,4 +132,15 @@ TEST_F(CliImage, DumpOfBank2)
   EXPECT_EQ(R.Exit, 1);
   EXPECT_NE(R.Out.find("PROBLEM: section 2 address is stored as 0x00060482 but lies at offset 1152"), std::string::npos)
       << R.Out;
+}
+
+TEST_F(CliImage, ADeviceWithoutItsDescriptionFailsAndWritesNothing)
+{
+  std::filesystem::remove(Config.Dir / "GSDML" / Gsdml_File);
+  const TRun R = Compile();
+  EXPECT_EQ(R.Exit, 1);
+  EXPECT_TRUE(R.Out.empty()) << R.Out;
+  EXPECT_NE(R.Err.find(std::string("GSDML/") + Gsdml_File + "\" is missing"), std::string::npos) << R.Err;
+  EXPECT_FALSE(std::filesystem::exists(Bank(1)));
+  EXPECT_FALSE(std::filesystem::exists(Bank(2)));
 }

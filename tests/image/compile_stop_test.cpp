@@ -2,6 +2,7 @@
 // device and the attribute, and leaves nothing to write.
 #include <gtest/gtest.h>
 
+#include "AtomicWriteFaults.h"
 #include "image/CompileStop.h"
 #include "image/ImageCompiler.h"
 #include "image/ImageTestSupport.h"
@@ -42,7 +43,7 @@ TEST(CompileStop, ReasonsNameFileDeviceAndAttribute)
        Text_Compile_Stopped,
        {"PROFINET_Master_Network.xml", "Device 1 (NameOfStation \"dev-a\")", "\"SendClock\" is missing"}},
       {"reduction ratio not a number, second device",
-       Network("<Device/>" + Device("SendClock=\"32\" ReductionRadio=\"2 \"")),
+       Network(Device("SendClock=\"32\" ReductionRadio=\"1\"") + Device("SendClock=\"32\" ReductionRadio=\"2 \"")),
        Text_Compile_Stopped,
        {"Device 2", "\"ReductionRadio\" holds \"2 \""}},
       {"slot number of a frame entry",
@@ -75,6 +76,60 @@ TEST(CompileStop, ReasonsNameFileDeviceAndAttribute)
   }
 }
 
+// A converter given fewer devices than the network file holds would be a failure reported as
+// success: a device whose description cannot be used stops the compile, naming it and its file.
+TEST(CompileStop, ADeviceThatCannotBeBuiltStopsTheCompile)
+{
+  const std::string Timing = "SendClock=\"32\" ReductionRadio=\"1\"";
+  const auto Second = [&](const std::string& File_Name, const std::string& Device_Name = "Image Test Station") {
+    return Network(Device(Timing) + "<Device GSDML_FileName=\"" + File_Name + "\" DeviceName=\"" + Device_Name +
+                   "\" NameOfStation=\"dev-b\" " + Timing + "/>");
+  };
+  TScratch_Config Outside; // a usable description, but not in the configuration's GSDML folder
+  Outside.Copy_Fixture(Gsdml_File, "outside.xml");
+  const struct {
+    const char* What;
+    std::string Network_File;
+    int Text_Index;
+    std::vector<std::string> In_Message;
+  } Cases[] = {
+      {"copy missing", Second("missing.xml"), Text_Gsdml_Copy_Unusable, {"GSDML/missing.xml", "is missing"}},
+      {"no file named", Second(""), Text_Gsdml_Copy_Unusable, {"no GSDML file is named"}},
+      {"a file name of blanks", Second(" "), Text_Gsdml_Copy_Unusable, {"\"GSDML/ \" is missing"}},
+      {"a path out of the GSDML folder",
+       Second("../outside.xml"),
+       Text_Gsdml_Copy_Unusable,
+       {"\"../outside.xml\"", "not a plain file name"}},
+      {"an absolute path",
+       Second((Outside.Dir / "outside.xml").string()),
+       Text_Gsdml_Copy_Unusable,
+       {"outside.xml\"", "not a plain file name"}},
+      {"a folder", Second("sub"), Text_Gsdml_Copy_Unusable, {"GSDML/sub", "not a regular file"}},
+      {"copy that does not decode",
+       Second("incomplete.xml"),
+       Text_Gsdml_Copy_Unusable,
+       {"GSDML/incomplete.xml", "cannot be decoded"}},
+      {"copy not well-formed", Second("broken.xml"), Text_Gsdml_Copy_Unusable, {"GSDML/broken.xml", "cannot be read"}},
+      {"no access point name", Second(Gsdml_File, ""), Text_Compile_Stopped, {"\"DeviceName\" is missing or empty"}},
+  };
+  for (const auto& C : Cases) {
+    TScratch_Config Config;
+    Config.Copy_Fixture(Gsdml_File, std::string("GSDML/") + Gsdml_File);
+    Config.Copy_Fixture(Gsdml_File, "outside.xml");
+    Config.Copy_Fixture(Gsdml_File, "GSDML/sub/inner.xml");
+    Config.Write("GSDML/incomplete.xml", "<ISO15745Profile><ProfileHeader/></ISO15745Profile>");
+    Config.Write("GSDML/broken.xml", "<ISO15745Profile>");
+    Config.Write("PROFINET_Master_Network.xml", C.Network_File);
+    TConfiguration_Image Image;
+    const TImage_Result R = Compile_Image(Config.Dir, Image);
+    EXPECT_FALSE(R.Ok) << C.What;
+    EXPECT_EQ(R.Text_Index, C.Text_Index) << C.What;
+    EXPECT_NE(R.Message.find("Device 2 (NameOfStation \"dev-b\")"), std::string::npos) << R.Message;
+    for (const std::string& Part : C.In_Message) EXPECT_NE(R.Message.find(Part), std::string::npos) << R.Message;
+    EXPECT_TRUE(Image.Bank1.empty() && Image.Bank2.empty()) << C.What;
+  }
+}
+
 TEST(CompileStop, BrokenFilesBesideTheNetwork)
 {
   {
@@ -98,6 +153,19 @@ TEST(CompileStop, BrokenFilesBesideTheNetwork)
   }
 }
 
+TEST(CompileStop, AFolderInPlaceOfAFileIsRefusedBeforeParsing)
+{
+  for (const char* Name : {"ParGen.xml", "PROFINET_Master_Network.xml"}) {
+    TScratch_Config Config;
+    std::filesystem::create_directories(Config.Dir / Name);
+    TConfiguration_Image Image;
+    const TImage_Result R = Compile_Image(Config.Dir, Image);
+    EXPECT_FALSE(R.Ok) << Name;
+    EXPECT_NE(R.Message.find(std::string(Name) + ": cannot be read (not a regular file)"), std::string::npos)
+        << R.Message;
+  }
+}
+
 TEST(CompileStop, BankFilesThatCannotBeWritten)
 {
   TScratch_Config Config;
@@ -110,14 +178,49 @@ TEST(CompileStop, BankFilesThatCannotBeWritten)
   EXPECT_NE(R.Message.find("bank1.bin"), std::string::npos) << R.Message;
 }
 
+TEST(CompileStop, TheBankPairIsReplacedWholeOrNotAtAll)
+{
+  TScratch_Config Config;
+  TConfiguration_Image Image;
+  ASSERT_TRUE(Compile_Image(Config.Dir, Image).Ok);
+  const auto Bank = [&](const char* Name) {
+    const TBytes Bytes = Read_Bytes(Config.Dir / "bin" / Name);
+    return std::string(Bytes.begin(), Bytes.end());
+  };
+  {
+    // bank2.bin cannot be replaced: a folder holding a file stands in its place.
+    Config.Write("bin/bank1.bin", "old bank 1");
+    std::filesystem::create_directories(Config.Dir / "bin" / "bank2.bin");
+    Config.Write("bin/bank2.bin/kept", "x");
+    const TImage_Result R = Write_Image_Files(Config.Dir, Image);
+    EXPECT_FALSE(R.Ok);
+    EXPECT_EQ(R.Text_Index, Text_Bank_Files_Not_Written);
+    EXPECT_EQ(Bank("bank1.bin"), "old bank 1");
+    std::filesystem::remove_all(Config.Dir / "bin" / "bank2.bin");
+  }
+  {
+    Config.Write("bin/bank2.bin", "old bank 2");
+    TAtomic_Write_Faults Second_Rename_Fails("rename", 2);
+    const TImage_Result R = Write_Image_Files(Config.Dir, Image);
+    EXPECT_FALSE(R.Ok);
+    EXPECT_EQ(R.Text_Index, Text_Bank_Files_Not_Written);
+    EXPECT_EQ(Bank("bank1.bin"), "old bank 1");
+    EXPECT_EQ(Bank("bank2.bin"), "old bank 2");
+  }
+  ASSERT_TRUE(Write_Image_Files(Config.Dir, Image).Ok);
+  EXPECT_EQ(Bank("bank1.bin").size(), 2048u);
+  EXPECT_EQ(Bank("bank2.bin").size(), 1136u);
+}
+
 TEST(CompileStop, TenDevicesAreAccepted)
 {
   TScratch_Config Config;
   std::string Devices;
-  for (int K = 0; K < 10; ++K) Devices += "<Device/><!-- not counted -->";
+  for (int K = 0; K < 10; ++K) Devices += Device("SendClock=\"32\" ReductionRadio=\"1\"") + "<!-- not counted -->";
+  Config.Copy_Fixture(Gsdml_File, std::string("GSDML/") + Gsdml_File);
   Config.Write("PROFINET_Master_Network.xml", Network(Devices));
   TConfiguration_Image Image;
   const TImage_Result R = Compile_Image(Config.Dir, Image);
   EXPECT_TRUE(R.Ok) << R.Message;
-  EXPECT_EQ(Image.Devices_Compiled, 0);
+  EXPECT_EQ(Image.Devices_Compiled, 10);
 }

@@ -1,6 +1,6 @@
-// bank2.bin of a network whose second device has no description and whose third uses a
-// profile access point, a module with submodules in two APIs and a module whose APIs come
-// from the plugged submodules. Offsets below are worked out by hand from the layout.
+// bank2.bin of a network of two devices, the second with a profile access point, a module
+// with submodules in two APIs and a module whose APIs come from the plugged submodules.
+// Offsets below are worked out by hand from the layout.
 #include <gtest/gtest.h>
 
 #include "image/ImageCompiler.h"
@@ -10,11 +10,11 @@ namespace {
 
 const char* Gsdml_File = "GSDML-V2.4-Vorlix-ImageTest-20240101.xml";
 
-class ThreeDevices : public testing::Test {
+class TwoDevices : public testing::Test {
 protected:
   void SetUp() override
   {
-    Config.Copy_Fixture("three_devices/PROFINET_Master_Network.xml", "PROFINET_Master_Network.xml");
+    Config.Copy_Fixture("two_devices/PROFINET_Master_Network.xml", "PROFINET_Master_Network.xml");
     Config.Copy_Fixture(Gsdml_File, std::string("GSDML/") + Gsdml_File);
     const TImage_Result R = Compile_Image(Config.Dir, Image);
     ASSERT_TRUE(R.Ok) << R.Message;
@@ -25,9 +25,9 @@ protected:
 
 } // namespace
 
-TEST_F(ThreeDevices, HeaderAndDeviceEntries)
+TEST_F(TwoDevices, HeaderAndDeviceEntries)
 {
-  EXPECT_EQ(Image.Devices_Compiled, 2); // positions 0 and 2
+  EXPECT_EQ(Image.Devices_Compiled, 2);
   EXPECT_TRUE(Bytes_At(Image.Bank1, 0x280, {0x02, 0x00, 0x00, 0x00}));
   EXPECT_EQ(Image.Bank2.size(), 1958u);
   TExpected E;
@@ -36,23 +36,21 @@ TEST_F(ThreeDevices, HeaderAndDeviceEntries)
   E.Raw({192, 168, 0, 20}).LE32(0x60240).LE32(0x60270);
   E.Text("abcdefghijklmnopqrstuvwxyz012345", 32);
   E.LE16(4).LE16(2).LE32(131104).LE32(1); // Time_Poll 2 * 65536 + 32, NewSessionSPI
-  // Device 1: description missing, empty but with its end markers.
-  E.LE32(0).LE32(0x602A0).LE32(0x602B0).Fill(0, 44);
-  // Device 2: address trimmed, name of 5 characters followed by 27 zeros.
-  E.Raw({10, 0, 0, 7}).LE32(0x602C0).LE32(0x60330); // 6 rules + marker = 112 bytes each side
+  // Device 1: address trimmed, name of 5 characters followed by 27 zeros.
+  E.Raw({10, 0, 0, 7}).LE32(0x602A0).LE32(0x60310); // 6 rules + marker = 112 bytes each side
   E.Text("short", 32);
   E.LE16(8).LE16(12); // 1+2+1+2+1+1 in, 1+1+3+1+5+1 out
   E.LE32(0x00040008); // reduction ratio 4, send clock 8
   E.LE32(0);          // NewSessionSPI "0"
-  // Device 3 (no access point name) and 4 to 9: empty.
-  for (uint32_t D = 3; D < 10; ++D) E.LE32(0).LE32(0x603A0 + 32 * (D - 3)).LE32(0x603B0 + 32 * (D - 3)).Fill(0, 44);
+  // Devices 2 to 9: empty but with their end markers.
+  for (uint32_t D = 2; D < 10; ++D) E.LE32(0).LE32(0x60380 + 32 * (D - 2)).LE32(0x60390 + 32 * (D - 2)).Fill(0, 44);
   EXPECT_TRUE(Bytes_At(Image.Bank2, 0, E.Bytes()));
 }
 
-TEST_F(ThreeDevices, RulesContinueFromThePreviousDevice)
+TEST_F(TwoDevices, RulesContinueFromThePreviousDevice)
 {
   TExpected E;
-  // Input rules of device 2, from offset 4 where device 0's input rules ended.
+  // Input rules of device 1, from offset 4 where device 0's input rules ended.
   E.LE32(0).LE32(1).LE32(4).LE32(0);  // access point subslot, no data
   E.LE32(0).LE32(2).LE32(5).LE32(1);  // 1 input byte + IOPS; map only data
   E.LE32(0).LE32(1).LE32(7).LE32(2);  // output submodule: its IOCS; different word
@@ -68,13 +66,13 @@ TEST_F(ThreeDevices, RulesContinueFromThePreviousDevice)
   E.LE32(0).LE32(5).LE32(8).LE32(0);
   E.LE32(0).LE32(1).LE32(13).LE32(0);
   E.Fill(0xFF, 16);
-  EXPECT_TRUE(Bytes_At(Image.Bank2, 704, E.Bytes()));
+  EXPECT_TRUE(Bytes_At(Image.Bank2, 672, E.Bytes()));
 }
 
-TEST_F(ThreeDevices, ExpectedSubmodulesOfTheThirdDevice)
+TEST_F(TwoDevices, ExpectedSubmodulesOfTheSecondDevice)
 {
   TExpected E;
-  E.LE32(0x6056E).LE32(0x6058E).LE32(0x605E6).LE32(0); // three slots with a module
+  E.LE32(0x6056A).LE32(0x6058A).LE32(0x605E2).LE32(0); // three slots with a module
   // Access point chosen by name and category "Profile": slot from FixedInSlots, its API only.
   E.LE16(28).LE16(1);
   E.BE32(0x4600).BE16(2).BE32(0x80000202).BE16(0).BE16(1);
@@ -94,13 +92,13 @@ TEST_F(ThreeDevices, ExpectedSubmodulesOfTheThirdDevice)
     E.BE16(1).BE32(81).BE16(0x0002).BE16(0x0002).BE16(4).U8(1).U8(1);    // output, 4 bytes
     E.BE16(2).BE32(32770).BE16(0x0000).BE16(0x0001).BE16(0).U8(1).U8(1); // no data
   }
-  EXPECT_TRUE(Bytes_At(Image.Bank2, 1374, E.Bytes()));
+  EXPECT_TRUE(Bytes_At(Image.Bank2, 1370, E.Bytes()));
 }
 
-TEST_F(ThreeDevices, CommunicationRelationsOfTheThirdDevice)
+TEST_F(TwoDevices, CommunicationRelationsOfTheSecondDevice)
 {
   TExpected E;
-  E.LE32(0x606EA).LE32(0x6073A).LE32(0);
+  E.LE32(0x606E6).LE32(0x60736).LE32(0);
   // Input relation: APIs in order of first appearance, frame offsets running across them.
   E.LE16(62).LE16(1).LE16(0x8000).LE16(8).LE16(4).LE16(3).LE16(3).LE16(0xC000).LE16(4);
   E.BE32(0x4600).BE16(1).BE16(0).BE16(1).BE16(0).BE16(0);                    // (0,1) at 0
@@ -113,7 +111,7 @@ TEST_F(ThreeDevices, CommunicationRelationsOfTheThirdDevice)
   E.BE32(0).BE16(0).BE16(2).BE16(1).BE16(1).BE16(1).BE16(2).BE16(2).BE16(2); // IOCS (1,1) at 1, (2,2) at 2
   E.BE32(0x4E01).BE16(1).BE16(1).BE16(2).BE16(3).BE16(0);                    // (1,2) at 3, 2 bytes + IOPS
   E.BE32(300).BE16(1).BE16(2).BE16(1).BE16(6).BE16(0);                       // (2,1) at 6
-  EXPECT_TRUE(Bytes_At(Image.Bank2, 1758, E.Bytes()));
-  // Devices 3 to 9: empty lists up to the end of the image.
-  EXPECT_TRUE(Bytes_At(Image.Bank2, 1930, TBytes(28, 0)));
+  EXPECT_TRUE(Bytes_At(Image.Bank2, 1754, E.Bytes()));
+  // Devices 2 to 9: empty lists up to the end of the image.
+  EXPECT_TRUE(Bytes_At(Image.Bank2, 1926, TBytes(32, 0)));
 }

@@ -13,6 +13,7 @@
 #include "shell/CloseOnSignal.h"
 #include "shell/TFVorlixeFirmWare.h"
 #include "text/LangTexts.h"
+#include "text/ProjectTexts.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/MessageSeam.h"
 
@@ -163,6 +164,25 @@ TEST(MainWindow, StepFourWritesBothBankFiles)
   EXPECT_TRUE(Log.Shown.empty());
   EXPECT_EQ(std::filesystem::file_size(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank1.bin"), 2048u);
   EXPECT_EQ(std::filesystem::file_size(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank2.bin"), 1136u);
+}
+
+TEST(MainWindow, StepFourNamesADeviceWhoseDescriptionIsMissing)
+{
+  TTempFolder Dir;
+  Dir.Write("Vorlix.xml", Settings_Naming_Plant);
+  std::filesystem::create_directories(Dir.Path / "PROJECTS" / "Plant" / "bin");
+  Dir.Write("PROJECTS/Plant/PROFINET_Master_Network.xml",
+            "<PROFINET_Master_Network><Network><Device GSDML_FileName=\"GSDML-Gone.xml\" DeviceName=\"Head\" "
+            "NameOfStation=\"io-1\"/></Network></PROFINET_Master_Network>");
+  TFVorlixeFirmWare Window(Dir.Path);
+  TMessageLog Log;
+  Window.Btn_Click(Window.Btn_CreateBin);
+  ASSERT_EQ(Log.Shown.size(), 1u);
+  EXPECT_EQ(Log.Shown[0].Text_Index, Text_Gsdml_Copy_Unusable);
+  EXPECT_EQ(Log.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_NE(Log.Shown[0].Detail.find("Device 1 (NameOfStation \"io-1\")"), std::string::npos) << Log.Shown[0].Detail;
+  EXPECT_NE(Log.Shown[0].Detail.find("GSDML/GSDML-Gone.xml"), std::string::npos) << Log.Shown[0].Detail;
+  EXPECT_FALSE(std::filesystem::exists(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank1.bin"));
 }
 
 TEST(MainWindow, StepFourThatCannotCompileSaysWhyAndWritesNothing)
