@@ -5,6 +5,7 @@
 // attributes the loader does not read back are there for it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,12 +22,16 @@ using TDevice_List = std::vector<std::unique_ptr<TPROFINET_Device>>;
 bool Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
                                    const std::filesystem::path& Project_Folder);
 
-// A device of the file that could not be built: its GSDML copy is missing, does not decode,
-// or is named with a folder part.
+// The converter serves this many devices; the loader builds no more.
+inline constexpr size_t Network_Device_Limit = 10;
+
+// A device of the file that was not built: its GSDML copy is missing, does not decode, or is
+// named with a folder part, or it comes after the devices the converter serves.
 struct TLeft_Out_Device {
   std::string NameOfStation;
   std::string DeviceName;
   std::string GSDML_FileName;
+  std::string Reason = {}; // why, when the loader says
 };
 
 struct TNetwork_Load_Result {

@@ -199,7 +199,16 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
   if (!Result.Ok()) return Result;
 
   const std::filesystem::path Gsdml_Folder = Project_Folder / Gsdml_Folder_Name;
+  size_t Position = 0;
   for (pugi::xml_node Element : Elements_Of(Network)) {
+    // Devices after the ones the converter serves are reported, not built: a file holding
+    // thousands of them would otherwise take minutes and gigabytes to open.
+    if (++Position > Network_Device_Limit) {
+      Result.Left_Out.push_back({Text(Element, Network_Xml::NameOfStation), Text(Element, Network_Xml::DeviceName),
+                                 Text(Element, Network_Xml::GSDML_FileName),
+                                 "the converter serves at most " + std::to_string(Network_Device_Limit) + " devices"});
+      continue;
+    }
     const std::string File_Name = Text(Element, Network_Xml::GSDML_FileName);
     std::unique_ptr<TGSDML> Document_Copy = Decode_Copy(Gsdml_Folder, File_Name);
     if (!Document_Copy) {

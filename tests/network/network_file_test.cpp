@@ -357,4 +357,24 @@ TEST(NetworkFile, DevicesWithoutAUsableCopyAreLeftOutAndReported)
   EXPECT_EQ(Result.Left_Out[0].GSDML_FileName, "../outside.xml");
 }
 
+// The converter serves ten devices: a file with more (written by hand or by another tool)
+// loads the first ten and names the others, instead of building every one of them.
+TEST(NetworkFile, DevicesBeyondTheTenTheConverterServesAreLeftOut)
+{
+  const TProject Project;
+  std::string Devices;
+  for (int K = 1; K <= 12; ++K) Devices += Device_Element("NameOfStation=\"io-" + std::to_string(K) + "\"", "");
+  Project.Folder.Write(Network_File_Name, Network_Text(Devices));
+  TDevice_List List;
+  const TNetwork_Load_Result Result = Project.Load(List);
+  ASSERT_TRUE(Result.Ok()) << Result.Error;
+  ASSERT_EQ(List.size(), 10u);
+  EXPECT_EQ(List[9]->NameOfStation, "io-10");
+  ASSERT_EQ(Result.Left_Out.size(), 2u);
+  EXPECT_EQ(Result.Left_Out[0].NameOfStation, "io-11");
+  EXPECT_EQ(Result.Left_Out[1].NameOfStation, "io-12");
+  EXPECT_EQ(Result.Left_Out[1].GSDML_FileName, Fixture_File);
+  EXPECT_EQ(Result.Left_Out[1].Reason, "the converter serves at most 10 devices");
+}
+
 } // namespace
