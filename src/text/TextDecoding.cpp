@@ -72,37 +72,63 @@ std::string Decode_Cp1252(std::string_view Bytes)
 
 } // namespace
 
+namespace {
+
+// Length of the UTF-8 sequence at I, or 0 when the bytes there are not one.
+size_t Utf8_Sequence_Length(std::string_view Bytes, size_t I)
+{
+  const auto B = static_cast<uint8_t>(Bytes[I]);
+  size_t Len = 0;
+  uint32_t Cp = 0;
+  if (B < 0x80) return 1;
+  if ((B & 0xE0) == 0xC0) {
+    Len = 2;
+    Cp = B & 0x1F;
+  } else if ((B & 0xF0) == 0xE0) {
+    Len = 3;
+    Cp = B & 0x0F;
+  } else if ((B & 0xF8) == 0xF0) {
+    Len = 4;
+    Cp = B & 0x07;
+  } else
+    return 0;
+  if (I + Len > Bytes.size()) return 0;
+  for (size_t K = 1; K < Len; ++K) {
+    const auto Cont = static_cast<uint8_t>(Bytes[I + K]);
+    if ((Cont & 0xC0) != 0x80) return 0;
+    Cp = Cp << 6 | (Cont & 0x3F);
+  }
+  // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+  static constexpr uint32_t Min_For_Len[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (Cp < Min_For_Len[Len] || Cp > 0x10FFFF || (Cp >= 0xD800 && Cp <= 0xDFFF)) return 0;
+  return Len;
+}
+
+// UTF-8 as it stands, each byte that is not part of a valid sequence replaced by U+FFFD.
+std::string Repair_Utf8(std::string_view Bytes)
+{
+  std::string Out;
+  Out.reserve(Bytes.size());
+  for (size_t I = 0; I < Bytes.size();) {
+    const size_t Len = Utf8_Sequence_Length(Bytes, I);
+    if (Len == 0) {
+      Append_Utf8(Out, Replacement_Char);
+      ++I;
+    } else {
+      Out.append(Bytes.substr(I, Len));
+      I += Len;
+    }
+  }
+  return Out;
+}
+
+} // namespace
+
 bool Is_Valid_Utf8(std::string_view Bytes)
 {
-  size_t I = 0;
-  while (I < Bytes.size()) {
-    const auto B = static_cast<uint8_t>(Bytes[I]);
-    size_t Len = 0;
-    uint32_t Cp = 0;
-    if (B < 0x80) {
-      ++I;
-      continue;
-    }
-    if ((B & 0xE0) == 0xC0) {
-      Len = 2;
-      Cp = B & 0x1F;
-    } else if ((B & 0xF0) == 0xE0) {
-      Len = 3;
-      Cp = B & 0x0F;
-    } else if ((B & 0xF8) == 0xF0) {
-      Len = 4;
-      Cp = B & 0x07;
-    } else
-      return false;
-    if (I + Len > Bytes.size()) return false;
-    for (size_t K = 1; K < Len; ++K) {
-      const auto Cont = static_cast<uint8_t>(Bytes[I + K]);
-      if ((Cont & 0xC0) != 0x80) return false;
-      Cp = Cp << 6 | (Cont & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-    static constexpr uint32_t Min_For_Len[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (Cp < Min_For_Len[Len] || Cp > 0x10FFFF || (Cp >= 0xD800 && Cp <= 0xDFFF)) return false;
+  for (size_t I = 0; I < Bytes.size();) {
+    const size_t Len = Utf8_Sequence_Length(Bytes, I);
+    if (Len == 0) return false;
     I += Len;
   }
   return true;
@@ -110,7 +136,7 @@ bool Is_Valid_Utf8(std::string_view Bytes)
 
 std::string Decode_Text_File(std::string_view Bytes)
 {
-  if (Bytes.starts_with("\xEF\xBB\xBF")) return std::string(Bytes.substr(3));
+  if (Bytes.starts_with("\xEF\xBB\xBF")) return Repair_Utf8(Bytes.substr(3));
   if (Bytes.starts_with("\xFF\xFE")) return Decode_Utf16(Bytes.substr(2), false);
   if (Bytes.starts_with("\xFE\xFF")) return Decode_Utf16(Bytes.substr(2), true);
   if (Is_Valid_Utf8(Bytes)) return std::string(Bytes);

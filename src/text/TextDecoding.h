@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// The file's content as UTF-8, without its byte-order mark.
+// The file's content as UTF-8, without its byte-order mark. After a UTF-8 mark, each byte that
+// is not part of a valid sequence becomes U+FFFD.
 std::string Decode_Text_File(std::string_view Bytes);
 
 // Lines ended by CR LF, LF or CR; the ends are not kept.

@@ -83,6 +83,16 @@ TEST(TextDecoding, ByteOrderMarkDecides)
       {std::string("\xFF\xFE\x00\xDC", 4), "\xEF\xBF\xBD"},                 // lone low surrogate
       {std::string("\xFF\xFE\x41\x00\x42", 5), "A"},                        // odd last byte dropped
       {"\x81\x8D\x9F\xA0\xFF", "\xC2\x81\xC2\x8D\xC5\xB8\xC2\xA0\xC3\xBF"}, // Windows-1252 upper half
+      // A file that says UTF-8 but holds bytes that are not: each such byte becomes U+FFFD, so
+      // the table never holds a text that is not UTF-8.
+      {"\xEF\xBB\xBF"
+       "a\xFF"
+       "b\xC3",
+       "a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBD"},
+      {"\xEF\xBB\xBF"
+       "\xC0\xAF\xED\xA0\x80\xC3\xA4",
+       "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xA4"}, // overlong, surrogate
   };
   for (const Case& C : Cases) EXPECT_EQ(Decode_Text_File(C.Bytes), C.Text);
 }
