@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/FileContent.h"
@@ -50,8 +51,12 @@ int Run_Dump_Command(const TCliArgs& Args)
   std::cout << Dump.str();
   // A script that keeps only standard error still learns what is wrong with the image.
   std::istringstream Lines(Dump.str());
+  bool Told = false;
   for (std::string Line; std::getline(Lines, Line);) {
-    if (Line.starts_with(Problem_Prefix)) std::cerr << "vorlix-cli dump: " << Line << "\n";
+    if (!Line.starts_with(Problem_Prefix)) continue;
+    std::cerr << "vorlix-cli dump: " << Line << "\n";
+    Told = true;
   }
+  if (!Ok && !Told) std::cerr << "vorlix-cli dump: " << File << " does not pass the checks of bank " << Bank << "\n";
   return Ok ? Exit_Ok : Exit_Failed;
 }
