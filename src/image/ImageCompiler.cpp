@@ -55,8 +55,9 @@ TImage_Result Write_Image_Files(const std::filesystem::path& Config_Dir, const T
   if (Image.Bank1.size() != Bank1_Block_Size) {
     return Failure(Text_Bank_Files_Not_Written, "no compiled image to write");
   }
-  // The two banks are one image: both are written before either replaces its old file, so
-  // the converter never gets a bank 1 that does not match bank 2.
+  // The two banks are one image: both are written before either replaces its old file, and
+  // when one cannot be replaced the other gets its old file back, so the converter never gets
+  // a bank 1 that does not match bank 2.
   if (!Write_Files_Atomically(
           {{Bin / Bank1_File_Name, Bytes_Of(Image.Bank1)}, {Bin / Bank2_File_Name, Bytes_Of(Image.Bank2)}}))
     return Failure(Text_Bank_Files_Not_Written,
