@@ -478,6 +478,22 @@ TEST(ModulesDef, OpeningTwiceWithOkInBetweenLeavesNoSlotOnADestroyedModule)
   EXPECT_NE(File.find(R"(<Param Value="2" Mnemonic="" ByteOffset="1")"), std::string::npos);
 }
 
+TEST(ModulesDef, AModuleWithoutSubslotsKeepsARowSoItsSlotCanStillChange)
+{
+  TGsdml_Parts Parts;
+  Parts.Modules = Module_Item("BARE", "", "");
+  Parts.Dap_Children =
+      R"(<UseableModules><ModuleItemRef ModuleItemTarget="BARE" AllowedInSlots="1" UsedInSlots="1"/></UseableModules>)";
+  TEditing E(Fixture, "");
+  E.Device = Build_Device(Parts);
+  E.Open();
+  EXPECT_EQ(E.Rows_Of(1), "|BARE|");
+  const int Row = E.Row(1);
+  EXPECT_EQ(Items_Of(E.Editor.ASG_SlotModuleGetEditorType(Row, Col_Module)), "[][BARE]");
+  E.Editor.ASG_SlotModuleComboChange(Row, Col_Module, "");
+  EXPECT_EQ(E.Rows_Of(1), "||");
+}
+
 TEST(ModulesDef, HandlersFindTheirObjectsFromTheNumbersARowShows)
 {
   const struct {
