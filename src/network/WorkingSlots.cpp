@@ -1,5 +1,7 @@
 #include "network/WorkingSlots.h"
 
+#include <unordered_map>
+
 namespace {
 
 // A candidate as the editor offers it: identity and template subslots, the templates with
@@ -24,6 +26,9 @@ void TWorking_Slots::Prepare_Temp_Data()
   SlotList.clear();
   Working_Modules.clear();
   if (!Device) return;
+  // A module offered in many slots (a rack device offers hundreds in each of dozens of slots)
+  // is copied once: the copies are only read, a choice copies their templates into the slot.
+  std::unordered_map<const TPROFINET_Module*, TPROFINET_Module*> Copies;
   for (const auto& Slot : Device->SlotList) {
     auto Working = std::make_unique<TPROFINET_Slot>();
     Working->Fixed = Slot->Fixed;
@@ -31,8 +36,12 @@ void TWorking_Slots::Prepare_Temp_Data()
     Working->ModNameList = Slot->ModNameList;
     Working->Selected_Module = Slot->Selected_Module;
     for (const TPROFINET_Module* Candidate : Slot->ModulesList) {
-      Working_Modules.push_back(Working_Copy_Of(*Candidate));
-      Working->ModulesList.push_back(Working_Modules.back().get());
+      TPROFINET_Module*& Copy = Copies[Candidate];
+      if (!Copy) {
+        Working_Modules.push_back(Working_Copy_Of(*Candidate));
+        Copy = Working_Modules.back().get();
+      }
+      Working->ModulesList.push_back(Copy);
     }
     Working->Copy_SubSlot_List(Slot->SubSlotList);
     SlotList.push_back(std::move(Working));

@@ -4,9 +4,9 @@
 // so the device itself never sees a half-made choice.
 //
 // Each working slot offers working copies of the device slot's candidate modules, owned
-// here. A module chosen in the editor is therefore one of these copies; Apply_Working_Slots
-// puts the device's own candidate at the same position into the device slot, because the
-// copies die at the next Prepare_Temp_Data and a device slot must never refer to them.
+// here (one copy per module, shared by the slots that offer it). A module chosen in the editor is therefore one of
+// these copies; Apply_Working_Slots puts the device's own candidate at the same position into the device slot, because
+// the copies die at the next Prepare_Temp_Data and a device slot must never refer to them.
 #pragma once
 
 #include <cstdint>
