@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gsdml/GSDML.h"
+#include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -40,7 +41,7 @@ const TRecordDataList* Described_Records(const TGSDML& Description, const pugi::
     }
   }
   if (Process.ModuleList) {
-    if (const TModuleItem* Module = Process.ModuleList->Get_ModuleItem(Attribute_Text(Slot, "Module_ID"))) {
+    if (const TModuleItem* Module = Process.ModuleList->Get_ModuleItem(Attribute_Text(Slot, Network_Xml::Module_ID))) {
       if (const TRecordDataList* Records = Virtual_Records(Module->VirtualSubmoduleList.get(), Submodule_ID)) {
         return Records;
       }
@@ -48,7 +49,8 @@ const TRecordDataList* Described_Records(const TGSDML& Description, const pugi::
   }
   if (!Process.DeviceAccessPointList) return nullptr;
   const TDeviceAccessPointItem* Access_Point = Process.DeviceAccessPointList->Get_DeviceAccessPointItem(
-      Attribute_Text(Device, "DeviceName"), Attribute_Text(Device, "DeviceCategoryRef"), Description);
+      Attribute_Text(Device, Network_Xml::DeviceName), Attribute_Text(Device, Network_Xml::DeviceCategoryRef),
+      Description);
   if (!Access_Point) return nullptr;
   if (const TRecordDataList* Records = Virtual_Records(Access_Point->VirtualSubmoduleList.get(), Submodule_ID)) {
     return Records;
@@ -76,27 +78,27 @@ std::string Allowed_Values_Of(const TRecordDataList* Records, int32_t Index, int
 void Check_Parameter_Values(const pugi::xml_node& Device, const TGSDML& Description, const TNetwork_Place& Place,
                             std::vector<TParameter_Value_Warning>& Warnings)
 {
-  For_Each_Element(Device.child("Slots"), [&](const pugi::xml_node& Slot, int) {
-    For_Each_Element(Slot.child("Subslots"), [&](const pugi::xml_node& Subslot, int) {
+  For_Each_Element(Device.child(Network_Xml::Slots), [&](const pugi::xml_node& Slot, int) {
+    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int) {
       const TRecordDataList* Records =
-          Described_Records(Description, Device, Slot, Attribute_Text(Subslot, "Submodule_ID"));
-      For_Each_Element(Subslot.child("Parameters"), [&](const pugi::xml_node& Group, int) {
-        const int32_t Index = Number_In(Group, "Index");
+          Described_Records(Description, Device, Slot, Attribute_Text(Subslot, Network_Xml::Submodule_ID));
+      For_Each_Element(Subslot.child(Network_Xml::Parameters), [&](const pugi::xml_node& Group, int) {
+        const int32_t Index = Number_In(Group, Network_Xml::Index);
         For_Each_Element(Group, [&](const pugi::xml_node& Param, int Position) {
           TParameter_Value_Warning Warning;
-          Warning.Value = Trim_Text(Attribute_Text(Param, "Value"));
-          Warning.Data_Type = Attribute_Text(Param, "DataType");
-          const int32_t Bit_Length = Number_In(Param, "BitLength");
+          Warning.Value = Trim_Text(Attribute_Text(Param, Network_Xml::Value));
+          Warning.Data_Type = Attribute_Text(Param, Network_Xml::DataType);
+          const int32_t Bit_Length = Number_In(Param, Network_Xml::BitLength);
           const std::string Allowed = Allowed_Values_Of(Records, Index, Position, Warning.Data_Type);
           Warning.Fault = Check_Parameter_Value(Warning.Value, Warning.Data_Type, Bit_Length, Allowed);
           if (Warning.Fault == TValue_Fault::None) return;
           Warning.Device = Place.Device;
           Warning.Station = Place.Station;
-          Warning.Slot = Number_In(Slot, "SlotNumber");
-          Warning.Subslot = Number_In(Subslot, "SubslotNumber");
+          Warning.Slot = Number_In(Slot, Network_Xml::SlotNumber);
+          Warning.Subslot = Number_In(Subslot, Network_Xml::SubslotNumber);
           Warning.Record_Index = Index;
-          Warning.Parameter = Attribute_Text(Param, "Name");
-          Warning.Default_Value = Attribute_Text(Param, "DefaultValue");
+          Warning.Parameter = Attribute_Text(Param, Network_Xml::Name);
+          Warning.Default_Value = Attribute_Text(Param, Network_Xml::DefaultValue);
           Warning.Accepted = Accepted_Values(Warning.Data_Type, Bit_Length, Allowed);
           Warnings.push_back(std::move(Warning));
         });

@@ -4,14 +4,9 @@
 #include <QTimer>
 
 #include "image/ParameterValueCheck.h"
-#include "shell/DialogFrame.h"
+#include "ui/QtText.h"
 
 namespace {
-
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
-}
 
 QRgb Slot_Column_Colour(int Column)
 {

@@ -9,6 +9,7 @@
 
 #include "network/CellEditorDelegate.h"
 #include "network/ModulesDefModels.h"
+#include "ui/QtText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QDialog>
 
 #include "network/ModulesDefTables.h"
-#include "shell/DialogFrame.h"
+#include "ui/DialogFrame.h"
 
 class QLabel;
 class QPushButton;
