@@ -8,6 +8,7 @@
 #include <set>
 
 #include "GsdmlFixture.h"
+#include "image/ParameterValueCheck.h"
 #include "network/ModulesDefTables.h"
 #include "network/NetworkFile.h"
 
@@ -356,6 +357,9 @@ TEST(ModulesDef, ATypedValueIsStoredExactlyAsTyped)
     EXPECT_EQ(Param->Value, Case.Typed);
     EXPECT_EQ(Param->Mnemonic, "set point");
     EXPECT_EQ(E.Editor.Param_Cell_Text(Case.Param_Row, Col_Param_Value), Case.Typed);
+    // Kept, but the check that marks the cell finds it does not fit.
+    EXPECT_NE(Check_Parameter_Value(Param->Value, Param->DataType, Param->BitLength, Param->AllowedValues),
+              TValue_Fault::None);
   }
 }
 
