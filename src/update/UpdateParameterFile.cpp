@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <sstream>
-#include <vector>
 
 #include "shell/AtomicWrite.h"
 
@@ -110,6 +109,13 @@ std::filesystem::path Firmware_Image_File(const std::filesystem::path& Dir_Maste
 std::filesystem::path Bank_File(const std::filesystem::path& Dir_Project, int Bank)
 {
   return (Dir_Project / Bin_Folder / Bank_File_Names[Bank - 1]).make_preferred();
+}
+
+std::vector<std::filesystem::path> Update_Files(const TUpdate_Request& Request)
+{
+  std::vector<std::filesystem::path> Files;
+  for (const TOperation& Operation : Operations_Of(Request)) Files.push_back(Operation.FileName);
+  return Files;
 }
 
 std::string Compile_XML_Parameter_New_Boot(const TUpdate_Request& Request)

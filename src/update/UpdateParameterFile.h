@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 inline constexpr const char* Update_Parameter_File_Name = "Ethernet_Update.xml";
 inline constexpr const char* Firmware_Image_Name = "SimKX301.sim";
@@ -34,6 +35,9 @@ struct TUpdate_Request {
 // The firmware image and the two bank files, with the system's own separators.
 std::filesystem::path Firmware_Image_File(const std::filesystem::path& Dir_Master);
 std::filesystem::path Bank_File(const std::filesystem::path& Dir_Project, int Bank);
+
+// The files the parameter file tells the updater to send, in the order it sends them.
+std::vector<std::filesystem::path> Update_Files(const TUpdate_Request& Request);
 
 // The file's text: no XML declaration, one element a line.
 std::string Compile_XML_Parameter_New_Boot(const TUpdate_Request& Request);
