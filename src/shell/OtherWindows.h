@@ -9,12 +9,14 @@
 #include "params/TFParGen.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
+#include "update/TFBoot.h"
 
 class TFVorlixeFirmWare;
 
 struct TOther_Windows {
   TFNew_Project FNew_Project;
   TFOpenConf FOpenConf;
+  TFBoot FBoot;
   TFParGen FParGen;
   TFPROFINETCatalog FPROFINETCatalog;
 };

@@ -17,6 +17,7 @@ class QDialog;
 class TLoadingIndicator;
 class TFOpenConf;
 class TPROFINETCatLoad;
+class TFBoot;
 
 class TFVorlixeFirmWare : public QWidget {
   Q_OBJECT
@@ -37,6 +38,7 @@ public:
   TFOpenConf* FOpenConf = nullptr;
   QDialog* FParGen = nullptr;
   QDialog* FPROFINET_Network_Access = nullptr;
+  TFBoot* FBoot = nullptr;
 
   // Whether a newer version is published; set by the options dialog once it exists.
   std::function<bool()> Check_Version;
