@@ -223,9 +223,8 @@ bool TFBoot::eventFilter(QObject* Watched, QEvent* Event)
 void TFBoot::Set_Busy(bool Value)
 {
   Busy = Value;
-  for (QWidget* Control : {static_cast<QWidget*>(P_IP_Address), P_Options, static_cast<QWidget*>(Btn_Update),
-                           static_cast<QWidget*>(Btn_Cancel)})
-    Control->setEnabled(!Busy);
+  QWidget* Controls[] = {P_IP_Address, P_Options, Btn_Update, Btn_Cancel};
+  for (QWidget* Control : Controls) Control->setEnabled(!Busy);
   if (!Busy) E_IP1->setFocus(Qt::OtherFocusReason);
 }
 

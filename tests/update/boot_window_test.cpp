@@ -20,6 +20,7 @@
 #include "shell/StartProgram.h"
 #include "text/LangTexts.h"
 #include "update/TFBoot.h"
+#include "update/TFUpdate_Running.h"
 #include "update/UpdateParameterFile.h"
 
 namespace {
@@ -349,19 +350,39 @@ TEST_F(BootWindow, UnwritableParameterFileStartsNothing)
 
 TEST_F(BootWindow, StubUpdaterSeesTheParameterFileAndIsAwaited)
 {
-  // The stub copies what it was handed and leaves a mark when it ends.
+  // The stub copies what it was handed, runs until the test lets it go and leaves a mark
+  // when it ends.
   const auto Updater = Work.Dir.Write(Updater_Program_Name, "#!/bin/sh\n"
                                                             "cd \"$(dirname \"$0\")\"\n"
                                                             "cp Ethernet_Update.xml seen.xml\n"
-                                                            "sleep 0.2\n"
+                                                            "i=0\n"
+                                                            "while [ ! -e go ] && [ $i -lt 200 ]; do\n"
+                                                            "  sleep 0.05; i=$((i+1))\n"
+                                                            "done\n"
                                                             "touch ended\n");
   chmod(Updater.c_str(), 0755);
   TMessageLog Log;
   TBoot_Under_Test Boot;
-  Boot.Window.Start_Program = Start_Program;
+  bool Wait_Window_Shown = false;
+  bool Wait_Window_Stayed = false;
+  // While the updater runs, the main thread shows the wait window and handles events.
+  auto While_Running = [&] {
+    auto* Running = qobject_cast<TFUpdate_Running*>(QApplication::activeModalWidget());
+    Wait_Window_Shown = Running && Running->isVisible();
+    if (Running) Running->reject();
+    Wait_Window_Stayed = Running && Running->isVisible();
+    Work.Dir.Write("go", "");
+  };
+  Boot.Window.Start_Program = [&](const std::string& NomeSW, const std::string& Parameter, bool tipo) {
+    QMetaObject::invokeMethod(qApp, While_Running, Qt::QueuedConnection);
+    return Start_Program(NomeSW, Parameter, tipo);
+  };
   Boot.Window.Btn_UpdateClick();
   EXPECT_TRUE(Log.Shown.empty());
+  EXPECT_TRUE(Wait_Window_Shown);
+  EXPECT_TRUE(Wait_Window_Stayed) << "the wait window cannot be closed while the updater runs";
   EXPECT_TRUE(std::filesystem::exists(Work.Dir.Path / "ended")) << "returned before the updater ended";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   ASSERT_TRUE(std::filesystem::exists(Work.Dir.Path / "seen.xml"));
   EXPECT_EQ(Read_File(Work.Dir.Path / "seen.xml"), Read_File(Work.Parameter_File()));
   EXPECT_NE(Read_File(Work.Dir.Path / "seen.xml").find("<IP_Address_Dev>127.0.0.9</IP_Address_Dev>"),
