@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ShellState.h"
 #include "cli/CatalogCommand.h"
 #include "cli/Commands.h"
 #include "cli/CompileCommand.h"
@@ -10,7 +11,6 @@
 #include "cli/DumpCommand.h"
 #include "cli/GsdmlCommand.h"
 #include "cli/UpdateFileCommand.h"
-#include "shell/ShellState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/OtherWindows.h"
 
-#include "shell/StartProgram.h"
+#include "base/StartProgram.h"
 #include "shell/TFVorlixeFirmWare.h"
 
 std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Window)

@@ -11,9 +11,10 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "shell/MessageSeam.h"
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
 #include "text/TextRoutines.h"
+#include "ui/MessageSeam.h"
+#include "ui/QtText.h"
 #include "update/IcmpEchoClient.h"
 #include "update/TFUpdate_Running.h"
 #include "update/UpdateParameterFile.h"
@@ -42,11 +43,6 @@ constexpr int Update_Button_Width = 180;
 
 const QChar Byte_Separator = '.';
 const QString First_Field_Text = "0";
-
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
-}
 
 template <typename T> T* Make(QWidget* Parent, const char* Name)
 {

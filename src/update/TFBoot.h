@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/DialogFrame.h"
+#include "ui/DialogFrame.h"
 #include "update/EchoClient.h"
 #include "update/ProbeClock.h"
 #include "update/SendPing.h"

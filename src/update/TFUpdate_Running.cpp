@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <thread>
 
-#include "shell/DialogFrame.h"
-#include "shell/WindowLook.h"
+#include "ui/QtText.h"
+#include "ui/WindowLook.h"
 #include "update/UpdateTexts.h"
 
 namespace {

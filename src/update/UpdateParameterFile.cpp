@@ -4,7 +4,8 @@
 
 #include <sstream>
 
-#include "shell/AtomicWrite.h"
+#include "base/AtomicWrite.h"
+#include "base/ConfigurationFiles.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ constexpr const char* Bank2_Start_Address = "0x60000";
 constexpr const char* Firmware_Bank_Type = "1";
 constexpr const char* Configuration_Bank_Type = "2";
 
-constexpr const char* Bin_Folder = "bin";
-constexpr const char* Bank_File_Names[] = {"bank1.bin", "bank2.bin"};
+constexpr const char* Bank_File_Names[] = {Bank1_File_Name, Bank2_File_Name};
 
 const char* Flag(bool Value)
 {
@@ -108,7 +108,7 @@ std::filesystem::path Firmware_Image_File(const std::filesystem::path& Dir_Maste
 
 std::filesystem::path Bank_File(const std::filesystem::path& Dir_Project, int Bank)
 {
-  return (Dir_Project / Bin_Folder / Bank_File_Names[Bank - 1]).make_preferred();
+  return (Dir_Project / Bin_Folder_Name / Bank_File_Names[Bank - 1]).make_preferred();
 }
 
 std::vector<std::filesystem::path> Update_Files(const TUpdate_Request& Request)
