@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -222,6 +224,24 @@ TEST_F(SoftOptions, OkStoresTheOptionsAndCancelKeepsThem)
   EXPECT_EQ(Language_Name, "English");
 }
 
+TEST_F(SoftOptions, ReturnConfirmsAndEscapeCancels)
+{
+  TFSoftOptions Window;
+  Window.show();
+  Window.CB_Soft_Set_Jump_Table->setChecked(true);
+  QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(Window.CB_Soft_Set_Jump_Table, &Escape);
+  EXPECT_EQ(Window.result(), QDialog::Rejected);
+  EXPECT_FALSE(Opt_Jump_Field_Tables);
+
+  Window.show();
+  Window.CB_Soft_Set_Jump_Table->setChecked(true);
+  QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(Window.CB_Soft_Set_Jump_Table, &Return);
+  EXPECT_EQ(Window.result(), QDialog::Accepted);
+  EXPECT_TRUE(Opt_Jump_Field_Tables);
+}
+
 TEST_F(SoftOptions, CheckButtonShowsTheAnswerWhenItArrives)
 {
   TFSoftOptions Window;
@@ -262,7 +282,10 @@ namespace {
 // The program as it starts, with a LANGUAGE folder of the test's own.
 class OptionsInProgram : public testing::Test {
 protected:
-  OptionsInProgram() : Main(Dir.Path), Windows(Create_Other_Windows(Main)), Options(Windows->FSoftOptions) {}
+  OptionsInProgram()
+      : Main(Dir.Path), Windows(Create_Other_Windows(Main)), Options(Windows->FSoftOptions), Server(Fake_Query(Options))
+  {
+  }
 
   // Clicks a picture button of the main window; While_Open runs once its dialog is on
   // screen. A dialog still open a few seconds later is closed, so a fault cannot hang the test.
@@ -282,6 +305,8 @@ protected:
   TFVorlixeFirmWare Main;
   std::unique_ptr<TOther_Windows> Windows;
   TFSoftOptions& Options;
+  // No question of the program's ever leaves the test.
+  TFake_Version_Query& Server;
 };
 
 } // namespace
@@ -340,7 +365,6 @@ TEST_F(OptionsInProgram, TheVersionCheckRunsExactlyWhenBothOptionsAreOn)
 
 TEST_F(OptionsInProgram, TheTimerShowsTheNewVersionLinkWhenTheAnswerArrives)
 {
-  TFake_Version_Query& Server = Fake_Query(Options);
   auto Fire_Timer = [&] {
     Main.Timer_Update.setInterval(0);
     Main.Timer_Update.start();
