@@ -97,6 +97,8 @@ void TFSoftOptions::FormCreate()
   Create_Language_Tab();
   Create_Connection_Tab();
   Create_Settings_Tab();
+  for (QCheckBox* Box : {CB_En_Con, CB_Update, CB_Soft_Set_Jump_Table, CB_DoubleClick_Auto_Size})
+    connect(Box, &QCheckBox::toggled, this, &TFSoftOptions::CB_En_ConClick);
 
   Btn_OK = Frame.Btn_OK;
   Btn_Cancel = Frame.Btn_Cancel;
@@ -213,9 +215,6 @@ void TFSoftOptions::Create_Settings_Tab()
   Page->addWidget(CB_Soft_Set_Jump_Table);
   Page->addWidget(CB_DoubleClick_Auto_Size);
   Page->addStretch();
-
-  for (QCheckBox* Box : {CB_En_Con, CB_Update, CB_Soft_Set_Jump_Table, CB_DoubleClick_Auto_Size})
-    connect(Box, &QCheckBox::toggled, this, &TFSoftOptions::CB_En_ConClick);
 }
 
 void TFSoftOptions::Set_Tab_Order()
