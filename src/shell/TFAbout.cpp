@@ -7,9 +7,10 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "base/ShellState.h"
 #include "shell/MakerAddresses.h"
-#include "shell/ShellState.h"
-#include "shell/WindowLook.h"
+#include "ui/QtText.h"
+#include "ui/WindowLook.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ QLabel* Make_Label(QWidget* Parent, const char* Name, int Left, int Top, const c
   Label->move(Left, Top);
   Label->adjustSize();
   return Label;
-}
-
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
 }
 
 } // namespace

@@ -12,12 +12,13 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "base/ShellState.h"
 #include "shell/MakerAddresses.h"
-#include "shell/MessageSeam.h"
-#include "shell/ShellState.h"
 #include "shell/VersionQuery.h"
 #include "text/LangTexts.h"
 #include "text/ProjectTexts.h"
+#include "ui/MessageSeam.h"
+#include "ui/QtText.h"
 
 namespace {
 
@@ -52,11 +53,6 @@ constexpr int Txt_Change_End = 318;
 constexpr int Txt_TS_Soft_Settings = 319;
 constexpr int Txt_Jump_Table = 320;
 constexpr int Txt_Auto_Size = 321;
-
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
-}
 
 QToolButton* Make_Slot_Button(QWidget* Parent, const QString& Name)
 {

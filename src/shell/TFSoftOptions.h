@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/DialogFrame.h"
 #include "text/LanguageList.h"
 #include "text/VersionText.h"
+#include "ui/DialogFrame.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -13,18 +13,19 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "base/Settings.h"
+#include "base/ShellState.h"
+#include "base/Workspace.h"
 #include "catalog/Catalog.h"
 #include "catalog/StartCatalogLoader.h"
 #include "image/ImageCompiler.h"
-#include "shell/LoadingIndicator.h"
 #include "shell/MakerAddresses.h"
-#include "shell/MessageSeam.h"
-#include "shell/Settings.h"
-#include "shell/ShellState.h"
 #include "shell/TFOpenConf.h"
-#include "shell/WindowLook.h"
-#include "shell/Workspace.h"
 #include "text/LangTexts.h"
+#include "ui/LoadingIndicator.h"
+#include "ui/MessageSeam.h"
+#include "ui/QtText.h"
+#include "ui/WindowLook.h"
 
 namespace {
 
@@ -58,11 +59,6 @@ constexpr int Txt_Set_Communication = 20;
 constexpr int Txt_PROFINET_Access = 21;
 constexpr int Txt_Hint_New = 22;
 constexpr int Txt_Wait_Catalog = 27;
-
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
-}
 
 QLabel* Make_Label(QWidget* Parent, const char* Name, int Left, int Top, bool Bold = false)
 {
@@ -203,31 +199,31 @@ void TFVorlixeFirmWare::Create_Controls()
 
 void TFVorlixeFirmWare::Set_Lang()
 {
-  L_Begin->setText(Q(Lang_Text(Txt_Begin)));
+  L_Begin->setText(Lang_QText(Txt_Begin));
   QLabel* Steps[] = {L_Step_1, L_Step_2, L_Step_3, L_Step_4};
-  for (int I = 0; I < 4; ++I) Steps[I]->setText(Q(Lang_Text(Txt_Step_1 + I)));
+  for (int I = 0; I < 4; ++I) Steps[I]->setText(Lang_QText(Txt_Step_1 + I));
   // A picture button has no caption: its hint is also the name screen readers announce.
   const std::pair<QToolButton*, int> Picture_Buttons[] = {
       {Btn_Info, Txt_Hint_Info}, {Btn_Opz, Txt_Hint_Options}, {Btn_Close, Txt_Hint_Close}};
   for (const auto& [Button, Hint] : Picture_Buttons) {
-    Button->setToolTip(Q(Lang_Text(Hint)));
-    Button->setAccessibleName(Q(Lang_Text(Hint)));
+    Button->setToolTip(Lang_QText(Hint));
+    Button->setAccessibleName(Lang_QText(Hint));
   }
-  Btn_New->setText(Q(Lang_Text(Txt_New)));
-  Btn_Open->setText(Q(Lang_Text(Txt_Open)));
-  Btn_CreateBin->setText(Q(Lang_Text(Txt_Update_Device)));
-  Btn_Prm_Gen->setText(Q(Lang_Text(Txt_Set_Communication)));
-  Btn_PROFINET_Master_Access->setText(Q(Lang_Text(Txt_PROFINET_Access)));
+  Btn_New->setText(Lang_QText(Txt_New));
+  Btn_Open->setText(Lang_QText(Txt_Open));
+  Btn_CreateBin->setText(Lang_QText(Txt_Update_Device));
+  Btn_Prm_Gen->setText(Lang_QText(Txt_Set_Communication));
+  Btn_PROFINET_Master_Access->setText(Lang_QText(Txt_PROFINET_Access));
   QPushButton* Hinted[] = {Btn_New, Btn_Open, Btn_Prm_Gen, Btn_PROFINET_Master_Access, Btn_CreateBin};
-  for (int I = 0; I < 5; ++I) Hinted[I]->setToolTip(Q(Lang_Text(Txt_Hint_New + I)));
+  for (int I = 0; I < 5; ++I) Hinted[I]->setToolTip(Lang_QText(Txt_Hint_New + I));
   Show_Configuration_Labels();
 }
 
 void TFVorlixeFirmWare::Show_Configuration_Labels()
 {
   const bool Open = !Project_Name.empty();
-  L_Name_Conf->setText(Q(Lang_Text(Open ? Txt_Opened_Configuration : Txt_No_Configuration)));
-  L_Name_Conf_L2->setText(Open ? Q(Project_Name) : Q(Lang_Text(Txt_Use_Step_1)));
+  L_Name_Conf->setText(Lang_QText(Open ? Txt_Opened_Configuration : Txt_No_Configuration));
+  L_Name_Conf_L2->setText(Open ? Q(Project_Name) : Lang_QText(Txt_Use_Step_1));
   L_Name_Conf->adjustSize();
   L_Name_Conf_L2->adjustSize();
 }
@@ -297,7 +293,7 @@ void TFVorlixeFirmWare::Create_New_Project()
 void TFVorlixeFirmWare::Open_Project()
 {
   if (!FOpenConf || FOpenConf->exec() != QDialog::Accepted) return;
-  Open_Configuration(FOpenConf->Name_Conf.toStdString());
+  Open_Configuration(S(FOpenConf->Name_Conf));
   Show_Configuration_Labels();
 }
 
@@ -327,7 +323,7 @@ void TFVorlixeFirmWare::Show_Update_Link(TVersion_Answer Answer)
     return;
   }
   LL_Update->setText(
-      QString("<a href=\"%1\">%2</a>").arg(Maker_Download_Page, Q(Lang_Text(Txt_New_Version)).toHtmlEscaped()));
+      QString("<a href=\"%1\">%2</a>").arg(Maker_Download_Page, Lang_QText(Txt_New_Version).toHtmlEscaped()));
   LL_Update->adjustSize();
   LL_Update->show();
 }

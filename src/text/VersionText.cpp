@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
 #include "text/TextRoutines.h"
 
 namespace {

@@ -14,9 +14,9 @@
 
 #include "MessageLog.h"
 #include "TempFolder.h"
+#include "base/ShellState.h"
 #include "shell/MakerAddresses.h"
 #include "shell/OtherWindows.h"
-#include "shell/ShellState.h"
 #include "shell/TFSoftOptions.h"
 #include "shell/TFVorlixeFirmWare.h"
 #include "shell/VersionQuery.h"

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
 #include "shell/TFSoftOptions.h"
 #include "shell/VersionQuery.h"
 #include "text/LangTexts.h"

@@ -1,9 +1,10 @@
-#include "shell/MessageSeam.h"
+#include "ui/MessageSeam.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include "text/LangTexts.h"
+#include "ui/QtText.h"
 
 namespace {
 
@@ -38,14 +39,14 @@ bool Ask(const TMsgRequest& Request, const QString& Text)
 
 bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons, const std::string& Detail)
 {
-  QString Text = QString::fromStdString(Lang_Text(Text_Index));
-  if (!Detail.empty()) Text += "\n" + QString::fromStdString(Detail);
+  QString Text = Lang_QText(Text_Index);
+  if (!Detail.empty()) Text += "\n" + Q(Detail);
   return Ask(TMsgRequest{Text_Index, Kind, Buttons, Detail, {}}, Text);
 }
 
 bool Show_Composed_Message(int First_Index, const std::string& Text, TMsgKind Kind, TMsgButtons Buttons)
 {
-  return Ask(TMsgRequest{First_Index, Kind, Buttons, {}, Text}, QString::fromStdString(Text));
+  return Ask(TMsgRequest{First_Index, Kind, Buttons, {}, Text}, Q(Text));
 }
 
 TMsgHandler Set_Message_Handler(TMsgHandler Handler)
