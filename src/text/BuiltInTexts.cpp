@@ -237,6 +237,8 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {2692, "The update parameter file cannot be written. The update program was not started."}, // message: Ethernet_Update.xml not written (its path follows)
     {2693, "The update program is running. Wait until it ends."}, // wait window while the updater runs
     {2694, "Seconds since the start:"}, // wait window, before the elapsed seconds
+    {2695, "The update server did not answer. Check the internet connection and try again later."}, // options dialog, version check without an answer
+    {2696, "Checking for a newer version..."}, // options dialog, while the version check waits for the server
 };
 // clang-format on
 
