@@ -7,8 +7,9 @@
 // content is never touched; a folder that cannot be created is passed over silently.
 void Init_Workspace(const std::filesystem::path& Exe_Folder);
 
-// Keeps Project_Name only when its folder still exists under Dir_Projects, and sets
-// Dir_Project to match; clears both otherwise.
+// Keeps Project_Name only when it is a storable configuration name (as a typed one must be)
+// and its folder still exists under Dir_Projects, and sets Dir_Project to match; clears
+// both otherwise.
 void Restore_Last_Configuration();
 
 // Makes the named configuration the active one (an empty name closes it), then Set_Files.

@@ -7,14 +7,20 @@
 
 #include "catalog/TFPROFINETCatalog.h"
 #include "params/TFParGen.h"
+#include "shell/TFAbout.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
+#include "shell/TFSoftOptions.h"
+#include "update/TFBoot.h"
 
 class TFVorlixeFirmWare;
 
 struct TOther_Windows {
   TFNew_Project FNew_Project;
   TFOpenConf FOpenConf;
+  TFAbout FAbout;
+  TFSoftOptions FSoftOptions;
+  TFBoot FBoot;
   TFParGen FParGen;
   TFPROFINETCatalog FPROFINETCatalog;
 };
