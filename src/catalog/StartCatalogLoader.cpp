@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "base/ShellState.h"
+#include "text/ProjectTexts.h"
+#include "ui/QtText.h"
 
 std::unique_ptr<TPROFINETCatLoad> Start_Catalog_Loader(QWidget* Window, QWidget* Indicator, QWidget* Label)
 {
@@ -19,5 +21,12 @@ std::unique_ptr<TPROFINETCatLoad> Start_Catalog_Loader(QWidget* Window, QWidget*
     Indicator->hide();
     Label->hide();
   };
-  return std::make_unique<TPROFINETCatLoad>(*PN_Catalog, Dir_Catalog, Post, Show_Loading_Catalog, Hide_Loading_Catalog);
+  // The label keeps its caption and shows the count under it: "12 of 40".
+  auto Show_Progress = [Label, Caption = Label->text()](size_t Read, size_t Total) {
+    Label->setText(Caption + '\n' + QString::number(Read) + Lang_QText(Text_Catalog_Loading_Of) +
+                   QString::number(Total));
+    Label->adjustSize();
+  };
+  return std::make_unique<TPROFINETCatLoad>(*PN_Catalog, Dir_Catalog, Post, Show_Loading_Catalog, Hide_Loading_Catalog,
+                                            Show_Progress);
 }

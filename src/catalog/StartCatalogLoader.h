@@ -1,5 +1,6 @@
 // Starts the catalog loader for the main window: it fills PN_Catalog from Dir_Catalog and
-// shows, then hides, the window's loading indicator and its label on the main thread.
+// shows, then hides, the window's loading indicator and its label on the main thread. While
+// it reads, the label shows how many of the catalog's files are read under its caption.
 #pragma once
 
 #include <memory>
