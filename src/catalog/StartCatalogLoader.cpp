@@ -1,5 +1,6 @@
 #include "catalog/StartCatalogLoader.h"
 
+#include <QLabel>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -7,7 +8,7 @@
 #include "text/ProjectTexts.h"
 #include "ui/QtText.h"
 
-std::unique_ptr<TPROFINETCatLoad> Start_Catalog_Loader(QWidget* Window, QWidget* Indicator, QWidget* Label)
+std::unique_ptr<TPROFINETCatLoad> Start_Catalog_Loader(QWidget* Window, QWidget* Indicator, QLabel* Label)
 {
   // Queued with Window as context: a step still queued when the window is destroyed is dropped.
   auto Post = [Window](TPROFINETCatLoad::TStep Step) {

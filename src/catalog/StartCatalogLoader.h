@@ -7,8 +7,9 @@
 
 #include "catalog/CatalogLoader.h"
 
+class QLabel;
 class QWidget;
 
 // The loader stops when the returned object is destroyed; the owner must destroy it before
 // Window, Indicator and Label.
-std::unique_ptr<TPROFINETCatLoad> Start_Catalog_Loader(QWidget* Window, QWidget* Indicator, QWidget* Label);
+std::unique_ptr<TPROFINETCatLoad> Start_Catalog_Loader(QWidget* Window, QWidget* Indicator, QLabel* Label);

@@ -57,7 +57,7 @@ TEST(WorkspaceLocation, BesideAWritableProgramElseInTheUserDataFolder)
   EXPECT_TRUE(fs::is_empty(Installed.Program)) << "the write probe leaves nothing behind";
 
   // A program folder that cannot be written: gone here; read-only for a user who is not root.
-  const TWorkspace_Location Gone = Locate_Workspace(Installed.Root.Path / "gone", User_Data, "../share/vorlix");
+  const TWorkspace_Location Gone = Locate_Workspace(Installed.Root.Path / "gone" / "bin", User_Data, "../share/vorlix");
   EXPECT_EQ(Gone.Folder, User_Data);
   EXPECT_TRUE(Gone.Shipped.empty());
   if (geteuid() != 0) {
