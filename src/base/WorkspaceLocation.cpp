@@ -34,7 +34,8 @@ bool Is_Writable_Folder(const std::filesystem::path& Folder)
 }
 
 TWorkspace_Location Locate_Workspace(const std::filesystem::path& Program_Folder,
-                                     const std::filesystem::path& User_Data, const std::filesystem::path& Shipped_Relative)
+                                     const std::filesystem::path& User_Data,
+                                     const std::filesystem::path& Shipped_Relative)
 {
   TWorkspace_Location Location;
   Location.Folder = User_Data.empty() || Is_Writable_Folder(Program_Folder) ? Program_Folder : User_Data;

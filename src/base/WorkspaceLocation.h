@@ -23,4 +23,5 @@ struct TWorkspace_Location {
 // The program folder when it is writable or there is no user data folder, otherwise the
 // user data folder. Shipped is Program_Folder / Shipped_Relative when that folder exists.
 TWorkspace_Location Locate_Workspace(const std::filesystem::path& Program_Folder,
-                                     const std::filesystem::path& User_Data, const std::filesystem::path& Shipped_Relative);
+                                     const std::filesystem::path& User_Data,
+                                     const std::filesystem::path& Shipped_Relative);

@@ -3,8 +3,7 @@
 #include "catalog/LoadCatalog.h"
 
 TPROFINETCatLoad::TPROFINETCatLoad(TPROFINET_Catalog& Catalog, std::filesystem::path Folder, TPost Post,
-                                   TStep Show_Loading_Catalog, TStep Hide_Loading_Catalog,
-                                   TShow_Progress Show_Progress)
+                                   TStep Show_Loading_Catalog, TStep Hide_Loading_Catalog, TShow_Progress Show_Progress)
     : FCatalog(Catalog), FFolder(std::move(Folder)), FPost(std::move(Post)),
       FShow_Loading_Catalog(std::move(Show_Loading_Catalog)), FHide_Loading_Catalog(std::move(Hide_Loading_Catalog)),
       FShow_Progress(std::move(Show_Progress)), FThread([this] { Execute(); })

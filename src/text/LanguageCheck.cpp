@@ -36,9 +36,9 @@ TLanguage_Check Check_Language_File(std::string_view Bytes)
     }
     const auto [Earlier, First] = Line_Of_Index.try_emplace(Line.Index, Number);
     if (!First) {
-      Check.Notes.push_back({Number, Written,
-                             "index " + std::to_string(Line.Index) + " again: replaces line " +
-                                 std::to_string(Earlier->second)});
+      Check.Notes.push_back(
+          {Number, Written,
+           "index " + std::to_string(Line.Index) + " again: replaces line " + std::to_string(Earlier->second)});
       Earlier->second = Number;
     }
   }

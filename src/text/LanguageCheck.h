@@ -14,7 +14,7 @@ struct TLanguage_Remark {
 };
 
 struct TLanguage_Check {
-  int Entries = 0;                      // lines stored in the table
+  int Entries = 0;                       // lines stored in the table
   std::vector<TLanguage_Remark> Skipped; // lines that begin like an entry but are not stored
   std::vector<TLanguage_Remark> Notes;   // stored, but not where or not as long as it looks
   std::vector<int> Missing;              // indexes with a built-in text that no line gives

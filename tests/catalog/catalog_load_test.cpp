@@ -84,7 +84,8 @@ TEST(CatalogLoad, ParallelDecodingFilesInTheOrderOfASequentialLoadAndCountsEvery
     TPROFINET_Catalog Catalog;
     const std::atomic<bool> Never{false};
     std::vector<std::pair<size_t, size_t>> Counts;
-    Load_Catalog(Catalog, Dir.Path, Never, Threads, [&](size_t Read, size_t Total) { Counts.emplace_back(Read, Total); });
+    Load_Catalog(Catalog, Dir.Path, Never, Threads,
+                 [&](size_t Read, size_t Total) { Counts.emplace_back(Read, Total); });
     EXPECT_EQ(Tree_Of(Catalog), Fixture_Tree_Text) << Threads << " threads";
     EXPECT_EQ(Catalog.Refused_List.size(), 2u);
     EXPECT_EQ(Counts, Expected_Counts) << Threads << " threads";

@@ -103,25 +103,25 @@ TEST(DemoDevice, CompilesIntoBanksTheDumpReadsBack)
 
   const TCli_Result Bank2 = Run_Cli("dump " + Quoted(Config.Dir / "bin" / "bank2.bin"));
   EXPECT_EQ(Bank2.Status, 0) << Bank2.Output;
-  for (const char* Line : {
-           "IP address 192.168.0.20, NameOfStation \"vorlix-demo-io\"\n",
-           // The analog input's record: range 2, the reserved byte, filter time 50 big-endian.
-           "IODWriteReq API 0x00000000, SlotNumber 3, SubslotNumber 0x0001, Index 0x0080, RecordDataLength 4\n"
-           "      RecordData 02 00 00 32\n",
-           // One expected submodule per module, with the data lengths of the description.
-           "API 0x00000000, SlotNumber 1, ModuleIdentNumber 0x00000010, ModuleProperties 0x0000, NumberOfSubmodules 1\n"
-           "        SubslotNumber 0x0001, SubmoduleIdentNumber 0x00000011, SubmoduleProperties 0x0001 (INPUT)\n"
-           "          DataDescription Input, SubmoduleDataLength 1, LengthIOCS 1, LengthIOPS 1\n",
-           "API 0x00000000, SlotNumber 2, ModuleIdentNumber 0x00000020, ModuleProperties 0x0000, NumberOfSubmodules 1\n"
-           "        SubslotNumber 0x0001, SubmoduleIdentNumber 0x00000021, SubmoduleProperties 0x0002 (OUTPUT)\n"
-           "          DataDescription Output, SubmoduleDataLength 2, LengthIOCS 1, LengthIOPS 1\n",
-           "API 0x00000000, SlotNumber 3, ModuleIdentNumber 0x00000030, ModuleProperties 0x0000, NumberOfSubmodules 1\n"
-           "        SubslotNumber 0x0001, SubmoduleIdentNumber 0x00000031, SubmoduleProperties 0x0001 (INPUT)\n"
-           "          DataDescription Input, SubmoduleDataLength 4, LengthIOCS 1, LengthIOPS 1\n",
-           "API 0x00000000, SlotNumber 4, ModuleIdentNumber 0x00000040, ModuleProperties 0x0000, NumberOfSubmodules 1\n"
-           "        SubslotNumber 0x0001, SubmoduleIdentNumber 0x00000041, SubmoduleProperties 0x0003 (INPUT_OUTPUT)\n"
-           "          DataDescription Input, SubmoduleDataLength 4, LengthIOCS 1, LengthIOPS 1\n"
-           "          DataDescription Output, SubmoduleDataLength 2, LengthIOCS 1, LengthIOPS 1\n",
-           "All addresses consistent\n"})
+  for (const char* Line :
+       {"IP address 192.168.0.20, NameOfStation \"vorlix-demo-io\"\n",
+        // The analog input's record: range 2, the reserved byte, filter time 50 big-endian.
+        "IODWriteReq API 0x00000000, SlotNumber 3, SubslotNumber 0x0001, Index 0x0080, RecordDataLength 4\n"
+        "      RecordData 02 00 00 32\n",
+        // One expected submodule per module, with the data lengths of the description.
+        "API 0x00000000, SlotNumber 1, ModuleIdentNumber 0x00000010, ModuleProperties 0x0000, NumberOfSubmodules 1\n"
+        "        SubslotNumber 0x0001, SubmoduleIdentNumber 0x00000011, SubmoduleProperties 0x0001 (INPUT)\n"
+        "          DataDescription Input, SubmoduleDataLength 1, LengthIOCS 1, LengthIOPS 1\n",
+        "API 0x00000000, SlotNumber 2, ModuleIdentNumber 0x00000020, ModuleProperties 0x0000, NumberOfSubmodules 1\n"
+        "        SubslotNumber 0x0001, SubmoduleIdentNumber 0x00000021, SubmoduleProperties 0x0002 (OUTPUT)\n"
+        "          DataDescription Output, SubmoduleDataLength 2, LengthIOCS 1, LengthIOPS 1\n",
+        "API 0x00000000, SlotNumber 3, ModuleIdentNumber 0x00000030, ModuleProperties 0x0000, NumberOfSubmodules 1\n"
+        "        SubslotNumber 0x0001, SubmoduleIdentNumber 0x00000031, SubmoduleProperties 0x0001 (INPUT)\n"
+        "          DataDescription Input, SubmoduleDataLength 4, LengthIOCS 1, LengthIOPS 1\n",
+        "API 0x00000000, SlotNumber 4, ModuleIdentNumber 0x00000040, ModuleProperties 0x0000, NumberOfSubmodules 1\n"
+        "        SubslotNumber 0x0001, SubmoduleIdentNumber 0x00000041, SubmoduleProperties 0x0003 (INPUT_OUTPUT)\n"
+        "          DataDescription Input, SubmoduleDataLength 4, LengthIOCS 1, LengthIOPS 1\n"
+        "          DataDescription Output, SubmoduleDataLength 2, LengthIOCS 1, LengthIOPS 1\n",
+        "All addresses consistent\n"})
     EXPECT_NE(Bank2.Output.find(Line), std::string::npos) << Line << "\n" << Bank2.Output;
 }

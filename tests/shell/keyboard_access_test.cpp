@@ -55,6 +55,18 @@ std::string Announced(QWidget* Control)
   return Interface ? Interface->text(QAccessible::Name).toStdString() : "";
 }
 
+// The text of the label a screen reader reads with the control (Qt's "labelled by" relation,
+// from the label's buddy). On this platform Qt announces a list by its value and its label
+// through this relation.
+std::string Labelled_By(QWidget* Control)
+{
+  QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Control);
+  if (!Interface) return "";
+  for (const auto& [Label, Relation] : Interface->relations(QAccessible::Label))
+    return Label->text(QAccessible::Name).toStdString();
+  return "";
+}
+
 // Object names of the controls Tab visits from the focused one, until it comes back.
 std::vector<std::string> Tab_Walk(QWidget& Window)
 {
@@ -75,8 +87,8 @@ void Expect_All_Named(QWidget& Window)
 {
   for (QWidget* Control : Window.findChildren<QWidget*>()) {
     if (!(Control->focusPolicy() & Qt::TabFocus) || !Control->isVisibleTo(&Window)) continue;
-    EXPECT_FALSE(Announced(Control).empty()) << Window.objectName().toStdString() << "."
-                                             << Control->objectName().toStdString();
+    EXPECT_FALSE(Announced(Control).empty())
+        << Window.objectName().toStdString() << "." << Control->objectName().toStdString();
   }
 }
 
@@ -139,15 +151,26 @@ TEST_F(KeyboardAccess, ParameterWindowStartsInTheFirstFieldAndTabsInLayoutOrder)
   Window.show();
   QApplication::setActiveWindow(&Window);
   EXPECT_EQ(Window.focusWidget(), Window.E_PROFINET_Master_IP[0]);
-  EXPECT_EQ(Tab_Walk(Window),
-            (std::vector<std::string>{
-                "E_PROFINET_Master_IP1",  "E_PROFINET_Master_IP2",  "E_PROFINET_Master_IP3",
-                "E_PROFINET_Master_IP4",  "E_PROFINET_Master_SM1",  "E_PROFINET_Master_SM2",
-                "E_PROFINET_Master_SM3",  "E_PROFINET_Master_SM4",  "CB_PROFINET_Master_GAT",
-                "E_PROFINET_Master_GAT1", "E_PROFINET_Master_GAT2", "E_PROFINET_Master_GAT3",
-                "E_PROFINET_Master_GAT4", "E_PROFINET_Master_NameStation", "CB_Serial_Serial",
-                "CB_Serial_Baudrate",     "Cb_Serial_Parity",       "CB_Serial_StopBits",
-                "Btn_OK",                 "Btn_Cancel"}));
+  EXPECT_EQ(Tab_Walk(Window), (std::vector<std::string>{"E_PROFINET_Master_IP1",
+                                                        "E_PROFINET_Master_IP2",
+                                                        "E_PROFINET_Master_IP3",
+                                                        "E_PROFINET_Master_IP4",
+                                                        "E_PROFINET_Master_SM1",
+                                                        "E_PROFINET_Master_SM2",
+                                                        "E_PROFINET_Master_SM3",
+                                                        "E_PROFINET_Master_SM4",
+                                                        "CB_PROFINET_Master_GAT",
+                                                        "E_PROFINET_Master_GAT1",
+                                                        "E_PROFINET_Master_GAT2",
+                                                        "E_PROFINET_Master_GAT3",
+                                                        "E_PROFINET_Master_GAT4",
+                                                        "E_PROFINET_Master_NameStation",
+                                                        "CB_Serial_Serial",
+                                                        "CB_Serial_Baudrate",
+                                                        "Cb_Serial_Parity",
+                                                        "CB_Serial_StopBits",
+                                                        "Btn_OK",
+                                                        "Btn_Cancel"}));
   Window.hide();
 }
 
@@ -164,11 +187,16 @@ TEST_F(KeyboardAccess, ParameterWindowNamesEveryFieldAfterItsLabelOrHint)
       Lang_Text(407), Lang_Text(408), Lang_Text(409), Lang_Text(410), Lang_Text(412), Lang_Text(413), Lang_Text(414),
       Lang_Text(415), Lang_Text(419), Lang_Text(420), Lang_Text(421), Lang_Text(422), Lang_Text(423)};
   EXPECT_EQ(Edit_Names, Expected);
-  // Lists are announced by their label, not by the value they show.
-  EXPECT_EQ(Announced(Window.CB_Serial_Serial), Lang_Text(1799));
-  EXPECT_EQ(Announced(Window.CB_Serial_Baudrate), Lang_Text(1801));
-  EXPECT_EQ(Announced(Window.Cb_Serial_Parity), Lang_Text(1803));
-  EXPECT_EQ(Announced(Window.CB_Serial_StopBits), Lang_Text(1805));
+  // Lists are named after their label, not after the value they show.
+  const std::pair<QComboBox*, int> Lists[] = {{Window.CB_Serial_Serial, 1799},
+                                              {Window.CB_Serial_Baudrate, 1801},
+                                              {Window.Cb_Serial_Parity, 1803},
+                                              {Window.CB_Serial_StopBits, 1805}};
+  for (const auto& [List, Label] : Lists) {
+    EXPECT_EQ(List->accessibleName().toStdString(), Lang_Text(Label));
+    EXPECT_EQ(Labelled_By(List), Lang_Text(Label));
+  }
+  EXPECT_EQ(Labelled_By(Window.E_PROFINET_Master_NameStation), Lang_Text(423));
   EXPECT_EQ(Window.L_PROFINET_Master_IP->buddy(), Window.E_PROFINET_Master_IP[0]);
   Expect_All_Named(Window);
 
@@ -177,7 +205,8 @@ TEST_F(KeyboardAccess, ParameterWindowNamesEveryFieldAfterItsLabelOrHint)
   Lang_Texts[1799] = "Seriale";
   Window.Set_Lang();
   EXPECT_EQ(Announced(Window.E_PROFINET_Master_IP[0]), "Primo byte");
-  EXPECT_EQ(Announced(Window.CB_Serial_Serial), "Seriale");
+  EXPECT_EQ(Labelled_By(Window.CB_Serial_Serial), "Seriale");
+  EXPECT_EQ(Window.CB_Serial_Serial->accessibleName().toStdString(), "Seriale");
   Window.hide();
 }
 
@@ -185,7 +214,8 @@ TEST_F(KeyboardAccess, ReturnInTheParameterWindowIsOK)
 {
   TFParGen Window;
   TMessageLog Log;
-  for (QWidget* Field : std::initializer_list<QWidget*>{Window.E_PROFINET_Master_NameStation, Window.CB_Serial_Baudrate}) {
+  for (QWidget* Field :
+       std::initializer_list<QWidget*>{Window.E_PROFINET_Master_NameStation, Window.CB_Serial_Baudrate}) {
     std::filesystem::remove(File_ParGen);
     Window.show();
     Field->setFocus();

@@ -71,7 +71,8 @@ TEST(LanguageCheck, SkippedLinesNotesAndMissingTexts)
   EXPECT_EQ(Check.Skipped[1].Line, "STR3000 = Far");
   ASSERT_EQ(Check.Notes.size(), 3u);
   // "STR15=New" lands on index 1, which "STR1 = Step 1" then replaces.
-  EXPECT_EQ(Check.Notes[0].Remark, "stored at index 1: without a blank before \"=\" the character before it is not read");
+  EXPECT_EQ(Check.Notes[0].Remark,
+            "stored at index 1: without a blank before \"=\" the character before it is not read");
   EXPECT_NE(Check.Notes[1].Remark.find("index 1 again: replaces line"), std::string::npos) << Check.Notes[1].Remark;
   EXPECT_EQ(Check.Notes[2].Line, "STR1 = Step 1");
   EXPECT_EQ(Check.Missing, std::vector<int>{0});
