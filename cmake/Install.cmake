@@ -24,11 +24,10 @@ set(CPACK_PACKAGE_NAME vorlix)
 set(CPACK_PACKAGE_VENDOR "Vorlix")
 set(CPACK_PACKAGE_CONTACT "Vorlix maintainers <maintainers@vorlix.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configurator of the KX301 PROFINET Master / Serial converter")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "configurator of the KX301 PROFINET Master / Serial converter
- Keeps named configurations of the converter, sets its IP and serial parameters,
- builds its PROFINET network from GSDML device descriptions and compiles the two
- bank images the converter loads. Includes vorlix-cli for scripts and a demo device.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Keeps named configurations of the converter, sets its IP and serial parameters,
+builds its PROFINET network from GSDML device descriptions and compiles the two
+bank images the converter loads. Includes vorlix-cli for scripts and a demo device.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_STRIP_FILES ON)
