@@ -7,11 +7,18 @@ std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Win
   auto Windows = std::make_unique<TOther_Windows>();
   Main_Window.FNew_Project = &Windows->FNew_Project;
   Main_Window.FOpenConf = &Windows->FOpenConf;
+  Main_Window.FAbout = &Windows->FAbout;
+  Main_Window.FSoftOptions = &Windows->FSoftOptions;
   Main_Window.FParGen = &Windows->FParGen;
   TOther_Windows* W = Windows.get();
   Main_Window.Other_Set_Lang.push_back([W] { W->FNew_Project.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FOpenConf.Set_Lang(); });
+  Main_Window.Other_Set_Lang.push_back([W] { W->FSoftOptions.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FParGen.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FPROFINETCatalog.Set_Lang(); });
+  W->FSoftOptions.Change_Language = [&Main_Window] { Main_Window.Change_Language(); };
+  Main_Window.Check_Version = [W](std::function<void(TVersion_Answer)> Done) {
+    W->FSoftOptions.Check_Version(std::move(Done));
+  };
   return Windows;
 }

@@ -7,14 +7,18 @@
 
 #include "catalog/TFPROFINETCatalog.h"
 #include "params/TFParGen.h"
+#include "shell/TFAbout.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
+#include "shell/TFSoftOptions.h"
 
 class TFVorlixeFirmWare;
 
 struct TOther_Windows {
   TFNew_Project FNew_Project;
   TFOpenConf FOpenConf;
+  TFAbout FAbout;
+  TFSoftOptions FSoftOptions;
   TFParGen FParGen;
   TFPROFINETCatalog FPROFINETCatalog;
 };

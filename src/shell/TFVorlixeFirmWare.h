@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "text/VersionText.h"
+
 class QAbstractButton;
 class QFrame;
 class QLabel;
@@ -39,8 +41,9 @@ public:
   QDialog* FParGen = nullptr;
   QDialog* FPROFINET_Network_Access = nullptr;
 
-  // Whether a newer version is published; set by the options dialog once it exists.
-  std::function<bool()> Check_Version;
+  // Asks whether a newer version is published and hands the outcome on when it arrives;
+  // set by the options dialog once it exists.
+  std::function<void(std::function<void(TVersion_Answer)>)> Check_Version;
 
   // Windows whose Set_Lang runs on a language change, after the main window's, in order.
   std::vector<std::function<void()>> Other_Set_Lang;
@@ -84,6 +87,7 @@ private:
   void Open_Project();
   void Update_Device();
   void Timer_UpdateTimer();
+  void Show_Update_Link(TVersion_Answer Answer);
   void LL_UpdateLinkClick(const QString& Link);
   void L_KelvaneClick();
 

@@ -233,6 +233,8 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {2682, "The network block does not fit the converter's 262144 bytes. The configuration image was not compiled."}, // message: bank 2 too large
     {2683, "A parameter record has an invalid length. The configuration image was not compiled."}, // message: record length out of range
     {2684, "The bank files could not be written. The update cannot start."}, // message: bank files not written
+    {2695, "The update server did not answer. Check the internet connection and try again later."}, // options dialog, version check without an answer
+    {2696, "Checking for a newer version..."}, // options dialog, while the version check waits for the server
 };
 // clang-format on
 

@@ -7,7 +7,8 @@
 //   2660 to 2669  device catalog
 //   2670 to 2679  PROFINET network editors
 //   2680 to 2689  image compiler and Step 4 (device update)
-//   2690 to 2699  free
+//   2690 to 2694  device update window
+//   2695 to 2699  software options dialog
 //
 // Each added text gets a named constant here, in its block, and its English wording as
 // an entry of the built-in table in text/BuiltInTexts.cpp; the shipped language files in
@@ -40,3 +41,7 @@ inline constexpr int Text_Too_Many_Devices = 2681;
 inline constexpr int Text_Network_Block_Too_Large = 2682;
 inline constexpr int Text_Record_Length_Invalid = 2683;
 inline constexpr int Text_Bank_Files_Not_Written = 2684;
+
+// Software options dialog: the version check.
+inline constexpr int Text_Version_No_Answer = 2695;
+inline constexpr int Text_Version_Checking = 2696;
