@@ -36,7 +36,10 @@ close() {
 # pictures the window TITLE it opens, and closes it.
 window() {
   local from=${4:-$main}
-  if $ATSPI press "$from" "push button" "$1" >/dev/null && shot "$2" "$3"; then
+  # A button whose click runs a modal dialog may not answer the press before the dialog
+  # closes; the window showing up is what counts.
+  $ATSPI press "$from" "push button" "$1" --timeout 3 >/dev/null 2>&1
+  if shot "$2" "$3"; then
     close "$2"
   else
     missed+=("$3 ($2)")
