@@ -11,6 +11,7 @@
 #include "cli/DumpCommand.h"
 #include "cli/GsdmlCommand.h"
 #include "cli/LngCheckCommand.h"
+#include "cli/UpdateFileCommand.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ const TCliCommand Command_Table[] = {
     {"catalog", "DIR [--json]: the device tree of a catalog folder and its refused files", Run_Catalog_Command},
     {"lng-check", "FILE: the lines of a language file that are skipped and why, and the texts it lacks",
      Run_Lng_Check_Command},
+    {"update-file",
+     "CONFIG_DIR --ip A.B.C.D --option 0|1|2 [--read-back] [--out PATH]: the updater's Ethernet_Update.xml",
+     Run_Update_File_Command},
 };
 
 void Print_Usage(std::ostream& Out)

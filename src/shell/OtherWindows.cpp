@@ -1,5 +1,6 @@
 #include "shell/OtherWindows.h"
 
+#include "base/StartProgram.h"
 #include "shell/TFVorlixeFirmWare.h"
 
 std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Window)
@@ -10,10 +11,14 @@ std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Win
   Main_Window.FAbout = &Windows->FAbout;
   Main_Window.FSoftOptions = &Windows->FSoftOptions;
   Main_Window.FParGen = &Windows->FParGen;
+  Main_Window.FBoot = &Windows->FBoot;
+  Windows->FBoot.Start_Program = Start_Program;
+  Windows->FBoot.Save_Setting = [&Main_Window] { Main_Window.Save_Setting(); };
   TOther_Windows* W = Windows.get();
   Main_Window.Other_Set_Lang.push_back([W] { W->FNew_Project.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FOpenConf.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FSoftOptions.Set_Lang(); });
+  Main_Window.Other_Set_Lang.push_back([W] { W->FBoot.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FParGen.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FPROFINETCatalog.Set_Lang(); });
   W->FSoftOptions.Change_Language = [&Main_Window] { Main_Window.Change_Language(); };

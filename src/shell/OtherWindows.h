@@ -11,6 +11,7 @@
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
 #include "shell/TFSoftOptions.h"
+#include "update/TFBoot.h"
 
 class TFVorlixeFirmWare;
 
@@ -19,6 +20,7 @@ struct TOther_Windows {
   TFOpenConf FOpenConf;
   TFAbout FAbout;
   TFSoftOptions FSoftOptions;
+  TFBoot FBoot;
   TFParGen FParGen;
   TFPROFINETCatalog FPROFINETCatalog;
 };

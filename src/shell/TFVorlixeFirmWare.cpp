@@ -27,6 +27,7 @@
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
+#include "update/TFBoot.h"
 
 namespace {
 
@@ -306,6 +307,9 @@ void TFVorlixeFirmWare::Update_Device()
   TImage_Result Result = Compile_Image();
   if (Result.Ok) Result = Write_Image_Files();
   if (!Result.Ok) Show_Message(Result.Text_Index, TMsgKind::Error, TMsgButtons::Ok, Result.Message);
+  if (!Result.Ok || !FBoot) return;
+  FBoot->Form_Type = Form_Type_Ethernet_UDP;
+  FBoot->exec();
 }
 
 void TFVorlixeFirmWare::Timer_UpdateTimer()

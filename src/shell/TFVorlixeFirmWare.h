@@ -19,6 +19,7 @@ class QDialog;
 class TLoadingIndicator;
 class TFOpenConf;
 class TPROFINETCatLoad;
+class TFBoot;
 
 class TFVorlixeFirmWare : public QWidget {
   Q_OBJECT
@@ -40,6 +41,7 @@ public:
   TFOpenConf* FOpenConf = nullptr;
   QDialog* FParGen = nullptr;
   QDialog* FPROFINET_Network_Access = nullptr;
+  TFBoot* FBoot = nullptr;
 
   // Asks whether a newer version is published and hands the outcome on when it arrives;
   // set by the options dialog once it exists.

@@ -233,6 +233,11 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {2682, "The network block does not fit the converter's 262144 bytes. The configuration image was not compiled."}, // message: bank 2 too large
     {2683, "A parameter record has an invalid length. The configuration image was not compiled."}, // message: record length out of range
     {2684, "The bank files could not be written. The update cannot start."}, // message: bank files not written
+    {2690, "The update program cannot be started:"}, // message: the updater is missing or not executable (its path follows)
+    {2691, "The firmware image is missing. Start the update anyway?"}, // message: firmware option without SimKX301.sim (its path follows)
+    {2692, "The update parameter file cannot be written. The update program was not started."}, // message: Ethernet_Update.xml not written (its path follows)
+    {2693, "The update program is running. Wait until it ends."}, // wait window while the updater runs
+    {2694, "Seconds since the start:"}, // wait window, before the elapsed seconds
     {2695, "The update server did not answer. Check the internet connection and try again later."}, // options dialog, version check without an answer
     {2696, "Checking for a newer version..."}, // options dialog, while the version check waits for the server
 };
