@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/ConfigurationFolders.h"
 #include "base/ShellState.h"
 
 void Init_Workspace(const std::filesystem::path& Workspace_Folder)
@@ -33,8 +34,12 @@ void Fill_New_Workspace_Folders(const std::filesystem::path& Workspace_Folder,
 
 void Restore_Last_Configuration()
 {
+  // The settings file is text anyone can edit: a name that could not have been typed into
+  // the new-configuration dialog ("..", "/etc", "../PROJECTS/P1") would make the steps write
+  // outside the PROJECTS folder.
   std::error_code Ec;
-  if (!Project_Name.empty() && std::filesystem::is_directory(Dir_Projects / Project_Name, Ec)) {
+  if (!Project_Name.empty() && Is_Storable_Configuration_Name(Project_Name) &&
+      std::filesystem::is_directory(Dir_Projects / Project_Name, Ec)) {
     Dir_Project = Dir_Projects / Project_Name;
   } else {
     Project_Name.clear();

@@ -19,8 +19,9 @@ void Init_Workspace(const std::filesystem::path& Workspace_Folder);
 void Fill_New_Workspace_Folders(const std::filesystem::path& Workspace_Folder,
                                 const std::filesystem::path& Shipped_Folder);
 
-// Keeps Project_Name only when its folder still exists under Dir_Projects, and sets
-// Dir_Project to match; clears both otherwise.
+// Keeps Project_Name only when it is a storable configuration name (as a typed one must be)
+// and its folder still exists under Dir_Projects, and sets Dir_Project to match; clears
+// both otherwise.
 void Restore_Last_Configuration();
 
 // Makes the named configuration the active one (an empty name closes it), then Set_Files.

@@ -4,23 +4,20 @@
 
 namespace {
 
-TAddDeviceOutcome Refuse(TPROFINET_Catalog& Catalog, const std::string& Name, const std::string& Reason)
+TAddDeviceOutcome Refuse(TPROFINET_Catalog& Catalog, const std::filesystem::path& File, const std::string& Reason)
 {
-  Catalog.Refuse(Name, Reason);
+  Catalog.Refuse(File, Reason);
   return {TAddDeviceResult::Refused, Reason};
 }
 
-// Copies Chosen over Target, which the loader must be able to take at the next start: a
-// read-only original gives a writable copy.
+// Copies Chosen over Target. The copy keeps the mode of the file the user gave, and a file
+// picked inside the catalog folder is left as it is: its mode is the user's to set.
 std::error_code Copy_Into_Catalog(const std::filesystem::path& Chosen, const std::filesystem::path& Target)
 {
   std::error_code Error;
-  if (!std::filesystem::equivalent(Chosen, Target, Error)) {
-    Error.clear();
-    std::filesystem::copy_file(Chosen, Target, std::filesystem::copy_options::overwrite_existing, Error);
-    if (Error) return Error;
-  }
-  std::filesystem::permissions(Target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, Error);
+  if (std::filesystem::equivalent(Chosen, Target, Error)) return {};
+  Error.clear();
+  std::filesystem::copy_file(Chosen, Target, std::filesystem::copy_options::overwrite_existing, Error);
   return Error;
 }
 
@@ -32,15 +29,15 @@ TAddDeviceOutcome Add_Device_To_Catalog(TPROFINET_Catalog& Catalog, const std::f
 {
   const std::string Name = Path_Text(Chosen.filename());
   const TDecodedFile Check = Decode_Catalog_File(Chosen.parent_path(), Name);
-  if (!Check.Document) return Refuse(Catalog, Name, Check.Reason);
+  if (!Check.Document) return Refuse(Catalog, Chosen, Check.Reason);
 
   const std::filesystem::path Target = Catalog_Folder / Chosen.filename();
   if (std::filesystem::exists(Target) && !Confirm_Overwrite()) return {TAddDeviceResult::Not_Overwritten, {}};
   if (const std::error_code Error = Copy_Into_Catalog(Chosen, Target))
-    return Refuse(Catalog, Name, "cannot be copied into the catalog folder: " + Error.message());
+    return Refuse(Catalog, Target, "cannot be copied into the catalog folder: " + Error.message());
 
   TDecodedFile Copy = Decode_Catalog_File(Catalog_Folder, Name);
-  if (!Copy.Document) return Refuse(Catalog, Name, Copy.Reason);
+  if (!Copy.Document) return Refuse(Catalog, Target, Copy.Reason);
   if (!Catalog.Insert_in_Catalog(std::move(Copy.Document))) return {TAddDeviceResult::Kept_Earlier, {}};
   Catalog.Forget_Refusal(Name);
   return {TAddDeviceResult::Added, {}};

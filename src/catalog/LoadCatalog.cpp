@@ -106,7 +106,7 @@ void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folde
     if (Decoded[I].Document) {
       Catalog.Insert_in_Catalog(std::move(Decoded[I].Document));
     } else {
-      Catalog.Refuse(Names[I], Decoded[I].Reason);
+      Catalog.Refuse(Folder / Names[I], Decoded[I].Reason);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "base/ConfigurationFiles.h"
+#include "base/XmlReading.h"
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
 #include "network/NetworkFile.h"
@@ -79,15 +80,10 @@ std::string Check_Numbers(pugi::xml_node Network)
   return {};
 }
 
-// A file name that stays inside the configuration's GSDML folder.
-bool Plain_File_Name(const std::string& Name)
-{
-  return !Name.empty() && Name.find_first_of("/\\:") == std::string::npos && Name.find("..") == std::string::npos;
-}
-
 std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, const std::string& File_Name)
 {
-  if (!Plain_File_Name(File_Name)) return nullptr;
+  // Only a name that stays inside the configuration's GSDML folder; dots within it are fine.
+  if (!Is_Plain_File_Name(File_Name)) return nullptr;
   std::error_code Error;
   if (!std::filesystem::is_regular_file(Gsdml_Folder / File_Name, Error)) return nullptr;
   auto Document = std::make_unique<TGSDML>();
@@ -186,8 +182,8 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
   pugi::xml_document Document;
   const pugi::xml_parse_result Parsed = Document.load_file(File.c_str());
   if (!Parsed) {
-    Result.Error = std::string(Network_File_Name) + " is not well-formed XML (" + Parsed.description() + " at offset " +
-                   std::to_string(Parsed.offset) + ")";
+    Result.Error =
+        std::string(Network_File_Name) + " is not well-formed XML (" + Xml_Load_Error_Text(File, Parsed) + ")";
     return Result;
   }
   const pugi::xml_node Network = Document.child(Network_Xml::Root).child(Network_Xml::Network);
