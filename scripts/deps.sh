@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; runs apt-get update only when one is missing.
+# Installs the Debian packages the build needs, and any named as arguments; runs apt-get
+# update only when one is missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libpugixml-dev libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev)
+          libbenchmark-dev nlohmann-json3-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -22,6 +22,7 @@
 #include "shell/MakerAddresses.h"
 #include "shell/TFOpenConf.h"
 #include "text/LangTexts.h"
+#include "ui/Accessibility.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
@@ -91,6 +92,7 @@ QToolButton* Make_Picture_Button(QWidget* Parent, const char* Name, int Left, QS
   Button->setIcon(Parent->style()->standardIcon(Glyph));
   Button->setIconSize(QSize(Picture_Button_Size - 18, Picture_Button_Size - 18));
   Button->setAutoRaise(true);
+  Name_After_Hint(Button);
   return Button;
 }
 

@@ -24,7 +24,8 @@ class TFBoot;
 class TFVorlixeFirmWare : public QWidget {
   Q_OBJECT
 public:
-  // Exe_Folder is the program's folder: the workspace folders and "Vorlix.xml" live there.
+  // Exe_Folder is the workspace: the program's folder, or the user's data folder of an
+  // installed copy. The workspace folders and "Vorlix.xml" live there.
   explicit TFVorlixeFirmWare(const std::filesystem::path& Exe_Folder);
   ~TFVorlixeFirmWare() override;
 

@@ -217,6 +217,7 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1807, "Error Serial!! Two Stop Bits can be selected only with None Parity"}, // message: two stop bits with a parity
     {2650, "Error! The parameter file cannot be read: the default values are shown. OK keeps the old file beside it as ParGen.xml.unreadable"}, // message: "ParGen.xml" not well-formed
     {2651, "Error! The parameter file cannot be saved"}, // message: "ParGen.xml" could not be written
+    {2659, " of "}, // main window catalog loading indicator: files read " of " files in the folder
     {2660, "GSDML files not loaded: "}, // catalog window, before the number of refused files
     {2661, "Refused Files"}, // catalog window `Btn_Refused`
     {2662, "List the GSDML files the catalog could not load, with the reason"}, // hint of `Btn_Refused`

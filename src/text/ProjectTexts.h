@@ -31,6 +31,10 @@ inline constexpr int Text_Catalog_Kept_Earlier = 2667;
 inline constexpr int Text_Catalog_Search_Hint = 2668;
 inline constexpr int Text_Catalog_Overwrite = 2669;
 
+// Main window's catalog loading indicator, between the files read and the file count. The
+// catalog block above is full, so it takes the last index of the parameters block.
+inline constexpr int Text_Catalog_Loading_Of = 2659;
+
 // Image compiler and Step 4.
 inline constexpr int Text_Compile_Stopped = 2680;
 inline constexpr int Text_Too_Many_Devices = 2681;

@@ -23,9 +23,8 @@ void Make_Mixed_Catalog(const TTempFolder& Dir)
   Copy_Tree_Fixtures(Dir.Path);
   Dir.Write("GSDML-V2.4-Broken-20240101.xml", Unparsable_GSDML);
   Copy_Writable(Catalog_Data_Dir / "GSDML-V2.4-NoTexts-20240101.xml", Dir.Path / "GSDML-V2.4-NoTexts-20240101.xml");
-  // Read-only: passed over even though it decodes.
-  std::filesystem::copy_file(Catalog_Data_Dir / "Extra_Device.xml", Dir.Path / "GSDML-V2.4-ReadOnly-20240101.xml");
-  std::filesystem::permissions(Dir.Path / "GSDML-V2.4-ReadOnly-20240101.xml",
+  // Read-only, as every file of an installed catalog is: loaded like the others.
+  std::filesystem::permissions(Dir.Path / "GSDML-V2.4-OEM-IOBlock-20240101.xml",
                                std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   // A name that does not match, and a folder that does.
   std::filesystem::copy_file(Catalog_Data_Dir / "Extra_Device.xml", Dir.Path / "Extra_Device.xml");
@@ -113,16 +112,23 @@ TEST(CatalogLoad, ARefusedFileIsNamedAsListedAndItsReasonSaysLineAndColumn)
   }
 }
 
-TEST(CatalogLoad, ParallelDecodingFilesInTheOrderOfASequentialLoad)
+// The progress counts every file the loader takes, refused ones too, in order whatever the
+// number of decoding threads.
+TEST(CatalogLoad, ParallelDecodingFilesInTheOrderOfASequentialLoadAndCountsEveryFile)
 {
   TTempFolder Dir;
   Make_Mixed_Catalog(Dir);
+  std::vector<std::pair<size_t, size_t>> Expected_Counts;
+  for (size_t Read = 0; Read <= 8; ++Read) Expected_Counts.emplace_back(Read, 8);
   for (unsigned Threads : {1u, 2u, 8u}) {
     TPROFINET_Catalog Catalog;
     const std::atomic<bool> Never{false};
-    Load_Catalog(Catalog, Dir.Path, Never, Threads);
+    std::vector<std::pair<size_t, size_t>> Counts;
+    Load_Catalog(Catalog, Dir.Path, Never, Threads,
+                 [&](size_t Read, size_t Total) { Counts.emplace_back(Read, Total); });
     EXPECT_EQ(Tree_Of(Catalog), Fixture_Tree_Text) << Threads << " threads";
     EXPECT_EQ(Catalog.Refused_List.size(), 2u);
+    EXPECT_EQ(Counts, Expected_Counts) << Threads << " threads";
   }
 }
 
