@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "catalog/TFPROFINETCatalog.h"
+#include "network/TFPROFINET_Network_Access.h"
 #include "params/TFParGen.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
@@ -17,6 +18,7 @@ struct TOther_Windows {
   TFOpenConf FOpenConf;
   TFParGen FParGen;
   TFPROFINETCatalog FPROFINETCatalog;
+  TFPROFINET_Network_Access FPROFINET_Network_Access;
 };
 
 std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Window);
