@@ -3,7 +3,12 @@
 // discarding, what the loader could not load, and the warnings in the device list.
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QWheelEvent>
 
 #include "NetworkEditorFixture.h"
 #include "network/NetworkFile.h"
@@ -322,6 +327,69 @@ TEST_F(NetworkEditor, TheGridShowsTheLayoutsColumns)
   EXPECT_EQ(Editor->ACG_ListDevice->editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_EQ(Editor->CB_Dev_CycTime_Answer->count(), 253);
   EXPECT_EQ(Editor->CB_Dev_CycTime_Answer->itemText(252).toStdString(), "255");
+}
+
+} // namespace
+
+namespace {
+
+using namespace editor_test;
+
+void Press(QWidget* Target, Qt::Key Key)
+{
+  QKeyEvent Press_Event(QEvent::KeyPress, Key, Qt::NoModifier);
+  QApplication::sendEvent(Target, &Press_Event);
+}
+
+TEST_F(NetworkEditor, ReturnConfirmsAfterCheckingTheEditAndEscapeCancels)
+{
+  Add(Sample_App_Leaf);
+  TMessageLog Log;
+  Editor->E_Dev_DevProp_NameStation->setFocus();
+  Editor->E_Dev_DevProp_NameStation->setText(QString(32, 'a'));
+  Press(Editor->E_Dev_DevProp_NameStation, Qt::Key_Return);
+  EXPECT_EQ(Log.Indexes(), std::vector<int>{1131});
+  EXPECT_TRUE(Editor->isVisible());
+
+  Editor->E_Dev_DevProp_NameStation->setText("io-1");
+  Press(Editor->E_Dev_DevProp_NameStation, Qt::Key_Return);
+  EXPECT_EQ(Editor->result(), QDialog::Accepted);
+  EXPECT_NE(Read_File(Project.Path / Network_File_Name).find("NameOfStation=\"io-1\""), std::string::npos);
+
+  Editor->show();
+  Add(Sample_App_Leaf);
+  Press(Editor->ACG_ListDevice, Qt::Key_Escape);
+  EXPECT_EQ(Editor->result(), QDialog::Rejected);
+  Editor->show();
+  EXPECT_EQ(Editor->List_PROFINET_Device.size(), 1u);
+}
+
+TEST_F(NetworkEditor, TheWheelScrollsThePropertiesInsteadOfChangingATiming)
+{
+  Add(Sample_App_Leaf);
+  // The properties no longer fit their box, and the update list is still in sight.
+  Editor->Splitter1->setSizes({Editor->Splitter1->height() - 170, 170});
+  QApplication::processEvents();
+  QComboBox* List = Editor->CB_Dev_CycTime_Update;
+  const QPoint Centre = List->rect().center();
+  QWheelEvent Turn(Centre, List->mapToGlobal(Centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                   false);
+  QApplication::sendEvent(List, &Turn);
+  EXPECT_EQ(List->currentIndex(), 0);
+  EXPECT_EQ(Device(0).UpdateTime, 0);
+  EXPECT_GT(Editor->ScrollBox1->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(NetworkEditor, TheEditsAndTheUpdateListFollowThePanelsWidth)
+{
+  for (int Width : {1150, 900}) {
+    Editor->resize(Width, Editor->height());
+    QApplication::processEvents();
+    const int Expected = Editor->P_Device_Properties->width() - 191;
+    EXPECT_EQ(Editor->E_Dev_DevProp_NameStation->width(), Expected);
+    EXPECT_EQ(Editor->E_Dev_DevProp_IPAddress->width(), Expected);
+    EXPECT_EQ(Editor->CB_Dev_CycTime_Update->width(), Expected);
+  }
 }
 
 } // namespace
