@@ -320,7 +320,6 @@ void TFPROFINET_Network_Access::Set_Lang()
   CB_Dev_DevProp_New_Session_SPI->setText(Lang_QText(Txt_New_Session));
   CB_Dev_DevProp_New_Session_SPI->setToolTip(Lang_QText(Txt_New_Session + 1));
   CB_Dev_DevProp_New_Session_SPI->setAccessibleName(Lang_QText(Txt_New_Session));
-  L_Dev_CycTime_Answer_Real->setAccessibleName(Lang_QText(Txt_Answer));
   for (QLabel* Label : {L_Dev_DevProp, L_Dev_DevProp_NameStation, L_Dev_DevProp_IPAddress, L_Dev_CycTime,
                         L_Dev_CycTime_Update, L_Dev_CycTime_Answer})
     Label->adjustSize();
