@@ -46,11 +46,11 @@ void Build(benchmark::State& State, const std::string& Name)
 void Load_Ten_Devices(benchmark::State& State)
 {
   const fs::path Project = fs::temp_directory_path() / "vorlix-network-bench";
-  fs::create_directories(Project / Network_Gsdml_Folder);
+  fs::create_directories(Project / Gsdml_Folder_Name);
   const std::string Name = "GSDML-V2.43-LEUZE-FBPS648i-20240514.xml";
-  fs::copy_file(Shared / Name, Project / Network_Gsdml_Folder / Name, fs::copy_options::overwrite_existing);
+  fs::copy_file(Shared / Name, Project / Gsdml_Folder_Name / Name, fs::copy_options::overwrite_existing);
   TDevice_List List;
-  for (int I = 0; I < 10; ++I) List.push_back(Device_Of(Project / Network_Gsdml_Folder, Name));
+  for (int I = 0; I < 10; ++I) List.push_back(Device_Of(Project / Gsdml_Folder_Name, Name));
   Save_PROFINET_Netword_Project(List, Project);
   for (auto _ : State) {
     TDevice_List Loaded;

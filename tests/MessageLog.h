@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/MessageSeam.h"
+#include "ui/MessageSeam.h"
 
 class TMessageLog {
 public:

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
 
 std::unique_ptr<TPROFINETCatLoad> Start_Catalog_Loader(QWidget* Window, QWidget* Indicator, QWidget* Label)
 {

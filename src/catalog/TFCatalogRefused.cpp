@@ -6,8 +6,8 @@
 #include <QTableWidget>
 
 #include "catalog/CatalogTexts.h"
-#include "shell/WindowLook.h"
-#include "text/LangTexts.h"
+#include "ui/DialogFrame.h"
+#include "ui/QtText.h"
 
 namespace {
 
@@ -15,39 +15,35 @@ constexpr int Dialog_Width = 700;
 constexpr int Dialog_Height = 300;
 enum { Column_File, Column_Reason, Column_Count };
 
-QString Text(int Index)
-{
-  return QString::fromStdString(Lang_Text(Index));
-}
-
 } // namespace
 
 TFCatalogRefused::TFCatalogRefused(const std::vector<TCat_Refused>& Refused, QWidget* Parent) : QDialog(Parent)
 {
   setObjectName("FCatalogRefused");
-  Apply_Window_Look(this);
-  setWindowTitle(Text(Text_Catalog_Refused_Caption));
+  const TDialog_Frame Frame = Build_Dialog_Frame(this);
+  // The list only informs: OK closes it, and there is nothing to cancel.
+  Set_Frame_Lang(this, Frame,
+                 {Text_Catalog_Refused_Caption, Text_Catalog_Refused_Caption, Text_Catalog_OK, Text_Catalog_Cancel,
+                  Text_Catalog_OK_Hint, Text_Catalog_Cancel_Hint});
+  Frame.Btn_Cancel->hide();
   resize(Dialog_Width, Dialog_Height);
 
-  ASG_Refused = new QTableWidget(static_cast<int>(Refused.size()), Column_Count, this);
+  ASG_Refused = new QTableWidget(static_cast<int>(Refused.size()), Column_Count, Frame.Client);
   ASG_Refused->setObjectName("ASG_Refused");
-  ASG_Refused->setHorizontalHeaderLabels({Text(Text_Catalog_Refused_File), Text(Text_Catalog_Refused_Reason)});
+  ASG_Refused->setHorizontalHeaderLabels(
+      {Lang_QText(Text_Catalog_Refused_File), Lang_QText(Text_Catalog_Refused_Reason)});
   ASG_Refused->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ASG_Refused->verticalHeader()->hide();
   ASG_Refused->horizontalHeader()->setStretchLastSection(true);
   for (size_t Row = 0; Row < Refused.size(); ++Row) {
-    ASG_Refused->setItem(static_cast<int>(Row), Column_File,
-                         new QTableWidgetItem(QString::fromStdString(Refused[Row].File_Name)));
-    ASG_Refused->setItem(static_cast<int>(Row), Column_Reason,
-                         new QTableWidgetItem(QString::fromStdString(Refused[Row].Reason)));
+    ASG_Refused->setItem(static_cast<int>(Row), Column_File, new QTableWidgetItem(Q(Refused[Row].File_Name)));
+    ASG_Refused->setItem(static_cast<int>(Row), Column_Reason, new QTableWidgetItem(Q(Refused[Row].Reason)));
   }
   ASG_Refused->resizeColumnToContents(Column_File);
 
-  auto* Btn_OK = new QPushButton(Text(Text_Catalog_OK), this);
-  Btn_OK->setObjectName("Btn_OK");
-  connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+  ASG_Refused->setAccessibleName(Lang_QText(Text_Catalog_Refused_Caption));
+  connect(Frame.Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* Column = new QVBoxLayout(this);
-  Column->addWidget(ASG_Refused, 1);
-  Column->addWidget(Btn_OK, 0, Qt::AlignRight);
+  auto* Column = new QVBoxLayout(Frame.Client);
+  Column->addWidget(ASG_Refused);
 }

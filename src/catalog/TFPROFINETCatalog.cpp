@@ -10,51 +10,27 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include "base/ShellState.h"
 #include "catalog/AddDevice.h"
 #include "catalog/CatalogSearch.h"
 #include "catalog/CatalogTexts.h"
 #include "catalog/TFCatalogRefused.h"
-#include "shell/MessageSeam.h"
-#include "shell/ShellState.h"
-#include "shell/WindowLook.h"
-#include "text/LangTexts.h"
+#include "ui/MessageSeam.h"
+#include "ui/QtText.h"
 
 namespace {
 
 constexpr int Client_Width = 800;
 constexpr int Client_Height = 500;
-constexpr int Title_Panel_Height = 69;
-constexpr int Button_Panel_Height = 40;
 constexpr int Panel_Margin = 6;
 constexpr int Tree_Indent = 19;
-constexpr int Button_Width = 110;
 constexpr int Node_Role = Qt::UserRole;
 
 const char* const GSDML_Filter = "GSDML File (*.xml);;All File (*.*)";
 
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
-}
-
-QString Text(int Index)
-{
-  return Q(Lang_Text(Index));
-}
-
 const TCatalogTreeNode* Node_Of(const QTreeWidgetItem* Item)
 {
   return Item ? reinterpret_cast<const TCatalogTreeNode*>(Item->data(0, Node_Role).value<quintptr>()) : nullptr;
-}
-
-QPushButton* Make_Button(QWidget* Parent, const char* Name)
-{
-  auto* Button = new QPushButton(Parent);
-  Button->setObjectName(Name);
-  Button->setMinimumWidth(Button_Width);
-  Button->setAutoDefault(false);
-  Parent->layout()->addWidget(Button);
-  return Button;
 }
 
 // Shows Item when its node is in Shown, and likewise below it.
@@ -82,27 +58,21 @@ void TFPROFINETCatalog::FormCreate()
 void TFPROFINETCatalog::Create_Controls()
 {
   setObjectName("FPROFINETCatalog");
-  Apply_Window_Look(this);
+  Frame = Build_Dialog_Frame(this);
+  P_Title = Frame.P_Title;
+  L_SW_Code = Frame.L_SW_Code;
+  L_SW_Desc = Frame.L_SW_Desc;
+  P_Button = Frame.P_Button;
+  Btn_OK = Frame.Btn_OK;
+  Btn_Cancel = Frame.Btn_Cancel;
   OD_GSDML = [this] { return QFileDialog::getOpenFileName(this, {}, {}, GSDML_Filter); };
   IL_Catalog = {style()->standardIcon(QStyle::SP_DirIcon), style()->standardIcon(QStyle::SP_ComputerIcon)};
 
-  P_Title = new QWidget(this);
-  P_Title->setObjectName("P_Title");
-  P_Title->setFixedHeight(Title_Panel_Height);
-  auto* Title = new QVBoxLayout(P_Title);
-  L_SW_Code = new QLabel(P_Title);
-  L_SW_Code->setObjectName("L_SW_Code");
-  Style_Code_Label(L_SW_Code);
-  L_SW_Desc = new QLabel(P_Title);
-  L_SW_Desc->setObjectName("L_SW_Desc");
-  QFont Bold = L_SW_Desc->font();
-  Bold.setBold(true);
-  L_SW_Desc->setFont(Bold);
-  Title->addWidget(L_SW_Code);
-  Title->addWidget(L_SW_Desc);
-
-  PCatalog = new QWidget(this);
+  PCatalog = new QWidget(Frame.Client);
   PCatalog->setObjectName("PCatalog");
+  auto* Client_Column = new QVBoxLayout(Frame.Client);
+  Client_Column->setContentsMargins(0, 0, 0, 0);
+  Client_Column->addWidget(PCatalog);
   auto* Catalog_Column = new QVBoxLayout(PCatalog);
   Catalog_Column->setContentsMargins(Panel_Margin, 0, Panel_Margin, 0);
   E_Search = new QLineEdit(PCatalog);
@@ -123,45 +93,28 @@ void TFPROFINETCatalog::Create_Controls()
   Catalog_Column->addWidget(E_Search);
   Catalog_Column->addWidget(TW_Catalog, 1);
 
-  P_Button = new QWidget(this);
-  P_Button->setObjectName("P_Button");
-  P_Button->setFixedHeight(Button_Panel_Height);
-  auto* Buttons = new QHBoxLayout(P_Button);
-  Buttons->setContentsMargins(Panel_Margin, Panel_Margin, Panel_Margin, Panel_Margin);
-  Btn_OK = Make_Button(P_Button, "Btn_OK");
-  Btn_Cancel = Make_Button(P_Button, "Btn_Cancel");
-  Btn_AddDevice = Make_Button(P_Button, "Btn_AddDevice");
-  Buttons->addStretch();
+  Btn_AddDevice = Add_Frame_Button(Frame, "Btn_AddDevice");
   L_Refused = new QLabel(P_Button);
   L_Refused->setObjectName("L_Refused");
-  Buttons->addWidget(L_Refused);
-  Btn_Refused = Make_Button(P_Button, "Btn_Refused");
+  Add_To_Button_Panel(Frame, L_Refused);
+  Btn_Refused = Add_Frame_Button(Frame, "Btn_Refused");
   connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(Btn_AddDevice, &QPushButton::clicked, this, &TFPROFINETCatalog::Btn_AddDeviceClick);
   connect(Btn_Refused, &QPushButton::clicked, this, &TFPROFINETCatalog::Btn_RefusedClick);
-
-  auto* Column = new QVBoxLayout(this);
-  Column->setContentsMargins(0, 0, 0, 0);
-  Column->addWidget(P_Title);
-  Column->addWidget(PCatalog, 1);
-  Column->addWidget(P_Button);
 }
 
 void TFPROFINETCatalog::Set_Lang()
 {
-  setWindowTitle(Text(Text_Catalog_Caption));
-  L_SW_Desc->setText(Text(Text_Catalog_Desc));
-  Btn_OK->setText(Text(Text_Catalog_OK));
-  Btn_OK->setToolTip(Text(Text_Catalog_OK_Hint));
-  Btn_Cancel->setText(Text(Text_Catalog_Cancel));
-  Btn_Cancel->setToolTip(Text(Text_Catalog_Cancel_Hint));
-  Btn_AddDevice->setText(Text(Text_Catalog_Add_Device));
-  Btn_AddDevice->setToolTip(Text(Text_Catalog_Add_Device_Hint));
-  Btn_Refused->setText(Text(Text_Catalog_Refused_Button));
-  Btn_Refused->setToolTip(Text(Text_Catalog_Refused_Hint));
-  E_Search->setPlaceholderText(Text(Text_Catalog_Search_Hint));
-  E_Search->setToolTip(Text(Text_Catalog_Search_Hint));
+  Set_Frame_Lang(this, Frame,
+                 {Text_Catalog_Caption, Text_Catalog_Desc, Text_Catalog_OK, Text_Catalog_Cancel, Text_Catalog_OK_Hint,
+                  Text_Catalog_Cancel_Hint});
+  Btn_AddDevice->setText(Lang_QText(Text_Catalog_Add_Device));
+  Btn_AddDevice->setToolTip(Lang_QText(Text_Catalog_Add_Device_Hint));
+  Btn_Refused->setText(Lang_QText(Text_Catalog_Refused_Button));
+  Btn_Refused->setToolTip(Lang_QText(Text_Catalog_Refused_Hint));
+  E_Search->setPlaceholderText(Lang_QText(Text_Catalog_Search_Hint));
+  E_Search->setToolTip(Lang_QText(Text_Catalog_Search_Hint));
   Show_Refused_Count();
 }
 
@@ -200,7 +153,7 @@ void TFPROFINETCatalog::Add_Items(const TCatalogTreeNode& Node, QTreeWidgetItem*
 
 void TFPROFINETCatalog::E_SearchChange()
 {
-  const auto Shown = Shown_For_Search(FTree, E_Search->text().toStdString());
+  const auto Shown = Shown_For_Search(FTree, S(E_Search->text()));
   for (int I = 0; I < TW_Catalog->topLevelItemCount(); ++I) Apply_Search(TW_Catalog->topLevelItem(I), Shown);
   TW_Catalog->expandAll();
 }
@@ -247,7 +200,7 @@ void TFPROFINETCatalog::Btn_RefusedClick()
 void TFPROFINETCatalog::Show_Refused_Count()
 {
   const size_t Count = PN_Catalog ? PN_Catalog->Refused_List.size() : 0;
-  L_Refused->setText(Text(Text_Catalog_Refused_Count) + QString::number(Count));
+  L_Refused->setText(Lang_QText(Text_Catalog_Refused_Count) + QString::number(Count));
   L_Refused->setVisible(Count > 0);
   Btn_Refused->setVisible(Count > 0);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalog/CatalogTree.h"
+#include "ui/DialogFrame.h"
 
 class QLabel;
 class QLineEdit;
@@ -65,4 +66,5 @@ private:
   void Show_Refused_Count();
 
   TCatalogTree FTree;
+  TDialog_Frame Frame;
 };

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "base/ConfigurationFiles.h"
 #include "cli/StationWarnings.h"
 #include "image/ImageCompiler.h"
 
@@ -26,7 +27,7 @@ int Run_Compile_Command(const TCliArgs& Args)
     return Exit_Failed;
   }
   std::error_code Error;
-  std::filesystem::create_directories(Dir / "bin", Error);
+  std::filesystem::create_directories(Dir / Bin_Folder_Name, Error);
   Result = Write_Image_Files(Dir, Image);
   if (!Result.Ok) {
     std::cerr << "vorlix-cli compile: cannot write " << Result.Message << "\n";

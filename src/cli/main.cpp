@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "base/ShellState.h"
 #include "cli/CatalogCommand.h"
 #include "cli/Commands.h"
 #include "cli/CompileCommand.h"
 #include "cli/DeviceCommand.h"
 #include "cli/DumpCommand.h"
 #include "cli/GsdmlCommand.h"
-#include "shell/ShellState.h"
 
 namespace {
 

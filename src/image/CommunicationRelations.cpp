@@ -6,6 +6,7 @@
 
 #include "image/DeviceBuilders.h"
 #include "image/RecordBytes.h"
+#include "network/NetworkXmlNames.h"
 
 namespace {
 
@@ -54,19 +55,19 @@ void Build_Communication_Relations(const pugi::xml_node& Device, int Position, T
 {
   std::vector<TIOCR_API_Description>& Relations = Tables.Relations[Position].Device_IOCR;
   Relations.clear();
-  const pugi::xml_node Slots = Device.child("Slots");
+  const pugi::xml_node Slots = Device.child(Network_Xml::Slots);
 
   // Every slot counts here, also one without a module.
   std::vector<uint32_t> Apis;
   For_Each_Element(Slots, [&](const pugi::xml_node& Slot, int) {
-    For_Each_Element(Slot.child("Subslots"), [&](const pugi::xml_node& Subslot, int) {
-      if (Is_Expected(Subslot)) Add_API(Apis, Unsigned_Number_In(Subslot, "API"));
+    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int) {
+      if (Is_Expected(Subslot)) Add_API(Apis, Unsigned_Number_In(Subslot, Network_Xml::API));
     });
   });
   if (Apis.empty()) return;
 
-  const auto Send_Clock = static_cast<uint16_t>(Value_Of(Device, "SendClock", Place));
-  const auto Ratio = static_cast<uint16_t>(Value_Of(Device, "ReductionRadio", Place));
+  const auto Send_Clock = static_cast<uint16_t>(Value_Of(Device, Network_Xml::SendClock, Place));
+  const auto Ratio = static_cast<uint16_t>(Value_Of(Device, Network_Xml::ReductionRadio, Place));
   TIOCR_API_Description Input = Relation(Iocr_Type_Input, Iocr_Frame_Id_Input, Send_Clock, Ratio, Apis.size());
   TIOCR_API_Description Output = Relation(Iocr_Type_Output, Iocr_Frame_Id_Output, Send_Clock, Ratio, Apis.size());
   TByte_Writer Input_Data = Record_Writer();
@@ -78,16 +79,17 @@ void Build_Communication_Relations(const pugi::xml_node& Device, int Position, T
     TFrame_Lists Out;
     For_Each_Element(Slots, [&](const pugi::xml_node& Slot, int Slot_Position) {
       if (!Has_Module(Slot)) return;
-      For_Each_Element(Slot.child("Subslots"), [&](const pugi::xml_node& Subslot, int Subslot_Position) {
-        if (!Is_Expected(Subslot) || Unsigned_Number_In(Subslot, "API") != Api) return;
+      For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int Subslot_Position) {
+        if (!Is_Expected(Subslot) || Unsigned_Number_In(Subslot, Network_Xml::API) != Api) return;
         TNetwork_Place Here = Place;
         Here.Slot = Slot_Position + 1;
         Here.Subslot = Subslot_Position + 1;
         const auto Triple = [&](int32_t Offset) {
-          return TSubModDef{Value_Of(Slot, "SlotNumber", Here), Value_Of(Subslot, "SubslotNumber", Here), Offset};
+          return TSubModDef{Value_Of(Slot, Network_Xml::SlotNumber, Here),
+                            Value_Of(Subslot, Network_Xml::SubslotNumber, Here), Offset};
         };
-        const int32_t Length_In = Number_In(Subslot, "Submodule_LenIN");
-        const int32_t Length_Out = Number_In(Subslot, "Submodule_LenOUT");
+        const int32_t Length_In = Number_In(Subslot, Network_Xml::Submodule_LenIN);
+        const int32_t Length_Out = Number_In(Subslot, Network_Xml::Submodule_LenOUT);
         const bool Has_Input_Side = Length_In > 0 || (Length_In == 0 && Length_Out == 0);
         if (Has_Input_Side) {
           In.Data_Objects.push_back(Triple(Input_Offset));

@@ -7,6 +7,7 @@
 
 #include "image/CharacterBytes.h"
 #include "image/DeviceBuilders.h"
+#include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -21,17 +22,18 @@ constexpr int32_t Status_Byte = 1;
 void Build_Device_Rule(const pugi::xml_node& Device, int Position, TNetwork_Tables& Tables, const TNetwork_Place& Place)
 {
   TPROFINET_Master_Rule& Rule = Tables.Rules[Position];
-  IP_Text_To_Bytes(Trim_Text(Attribute_Text(Device, "IPAddress")), Rule.IP_Address);
-  Rule.Options = Flag_Is(Device, "NewSessionSPI", "1") ? Option_New_Session_SPI : 0;
+  IP_Text_To_Bytes(Trim_Text(Attribute_Text(Device, Network_Xml::IPAddress)), Rule.IP_Address);
+  Rule.Options = Flag_Is(Device, Network_Xml::NewSessionSPI, Network_Xml::Device_Flag_Set) ? Option_New_Session_SPI : 0;
 
-  For_Each_Element(Device.child("Slots"), [&](const pugi::xml_node& Slot, int) {
+  For_Each_Element(Device.child(Network_Xml::Slots), [&](const pugi::xml_node& Slot, int) {
     if (!Has_Module(Slot)) return;
-    For_Each_Element(Slot.child("Subslots"), [&](const pugi::xml_node& Subslot, int) {
+    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int) {
       if (!Is_Qualifying(Subslot)) return;
-      const int32_t In = Number_In(Subslot, "Submodule_LenIN");
-      const int32_t Out = Number_In(Subslot, "Submodule_LenOUT");
-      const int32_t Flags = (Flag_Is(Subslot, "Status", "Y") ? Option_Map_Only_Data : 0) +
-                            (Flag_Is(Subslot, "Word_Pos", "Y") ? Option_Different_Word : 0);
+      const int32_t In = Number_In(Subslot, Network_Xml::Submodule_LenIN);
+      const int32_t Out = Number_In(Subslot, Network_Xml::Submodule_LenOUT);
+      const int32_t Flags =
+          (Flag_Is(Subslot, Network_Xml::Status, Network_Xml::Mapping_Flag_Set) ? Option_Map_Only_Data : 0) +
+          (Flag_Is(Subslot, Network_Xml::Word_Pos, Network_Xml::Mapping_Flag_Set) ? Option_Different_Word : 0);
       int32_t Quantity_In = Status_Byte;
       int32_t Quantity_Out = Status_Byte;
       if (In != 0 || Out != 0) {
@@ -47,11 +49,11 @@ void Build_Device_Rule(const pugi::xml_node& Device, int Position, TNetwork_Tabl
     });
   });
 
-  const std::vector<uint8_t> Name =
-      Character_Low_Bytes(Trim_Text(Attribute_Text(Device, "NameOfStation")), Rule.PROFINET_Device_Name.size());
+  const std::vector<uint8_t> Name = Character_Low_Bytes(Trim_Text(Attribute_Text(Device, Network_Xml::NameOfStation)),
+                                                        Rule.PROFINET_Device_Name.size());
   std::copy(Name.begin(), Name.end(), Rule.PROFINET_Device_Name.begin());
 
-  const auto Ratio = static_cast<uint32_t>(Value_Of(Device, "ReductionRadio", Place));
-  const auto Send_Clock = static_cast<uint32_t>(Value_Of(Device, "SendClock", Place));
+  const auto Ratio = static_cast<uint32_t>(Value_Of(Device, Network_Xml::ReductionRadio, Place));
+  const auto Send_Clock = static_cast<uint32_t>(Value_Of(Device, Network_Xml::SendClock, Place));
   Rule.Time_Poll = Ratio * Time_Poll_Ratio_Scale + Send_Clock;
 }

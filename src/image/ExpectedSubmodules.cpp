@@ -8,6 +8,7 @@
 #include "image/DescriptionApis.h"
 #include "image/DeviceBuilders.h"
 #include "image/RecordBytes.h"
+#include "network/NetworkXmlNames.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ void Put_Data_Description(uint16_t Type, int32_t Length, TByte_Writer& Data)
 
 void Put_Submodule(const pugi::xml_node& Subslot, TByte_Writer& Data)
 {
-  const int32_t In = Number_In(Subslot, "Submodule_LenIN");
-  const int32_t Out = Number_In(Subslot, "Submodule_LenOUT");
-  Data.Put_U16_BE(static_cast<uint16_t>(Number_In(Subslot, "SubslotNumber")));
-  Data.Put_U32_BE(Unsigned_Number_In(Subslot, "Submodule_IdentNumber"));
+  const int32_t In = Number_In(Subslot, Network_Xml::Submodule_LenIN);
+  const int32_t Out = Number_In(Subslot, Network_Xml::Submodule_LenOUT);
+  Data.Put_U16_BE(static_cast<uint16_t>(Number_In(Subslot, Network_Xml::SubslotNumber)));
+  Data.Put_U32_BE(Unsigned_Number_In(Subslot, Network_Xml::Submodule_IdentNumber));
   Data.Put_U16_BE(static_cast<uint16_t>((In > 0 ? Submodule_Has_Input : 0) | (Out > 0 ? Submodule_Has_Output : 0)));
   // A submodule without data still carries an input description of length 0.
   if (In > 0 || (In == 0 && Out == 0)) Put_Data_Description(Data_Description_Input, In, Data);
@@ -38,12 +39,12 @@ void Build_Expected_Submodules(const pugi::xml_node& Device, const TGSDML& Descr
 {
   std::vector<TESMB_API_Description>& Records = Tables.Expected[Position].Device_ESMB;
   Records.clear();
-  const std::string Device_Name = Attribute_Text(Device, "DeviceName");
-  const std::string Category = Attribute_Text(Device, "DeviceCategoryRef");
-  For_Each_Element(Device.child("Slots"), [&](const pugi::xml_node& Slot, int Slot_Position) {
+  const std::string Device_Name = Attribute_Text(Device, Network_Xml::DeviceName);
+  const std::string Category = Attribute_Text(Device, Network_Xml::DeviceCategoryRef);
+  For_Each_Element(Device.child(Network_Xml::Slots), [&](const pugi::xml_node& Slot, int Slot_Position) {
     if (!Has_Module(Slot)) return;
     std::vector<pugi::xml_node> Expected;
-    For_Each_Element(Slot.child("Subslots"), [&](const pugi::xml_node& Subslot, int) {
+    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int) {
       if (Is_Expected(Subslot)) Expected.push_back(Subslot);
     });
 
@@ -55,10 +56,11 @@ void Build_Expected_Submodules(const pugi::xml_node& Device, const TGSDML& Descr
       Apis = *Access_Point;
     } else {
       std::vector<std::string> Submodule_IDs;
-      for (const pugi::xml_node& Subslot : Expected) Submodule_IDs.push_back(Attribute_Text(Subslot, "Submodule_ID"));
-      Apis.Apis = Module_Apis(Description, Attribute_Text(Slot, "Module_ID"), Submodule_IDs);
-      Apis.Slot_Number = Number_In(Slot, "SlotNumber");
-      Apis.Module_Ident_Number = Unsigned_Number_In(Slot, "ModuleIdentNumber");
+      for (const pugi::xml_node& Subslot : Expected)
+        Submodule_IDs.push_back(Attribute_Text(Subslot, Network_Xml::Submodule_ID));
+      Apis.Apis = Module_Apis(Description, Attribute_Text(Slot, Network_Xml::Module_ID), Submodule_IDs);
+      Apis.Slot_Number = Number_In(Slot, Network_Xml::SlotNumber);
+      Apis.Module_Ident_Number = Unsigned_Number_In(Slot, Network_Xml::ModuleIdentNumber);
     }
 
     TESMB_API_Description Record;

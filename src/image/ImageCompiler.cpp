@@ -1,18 +1,14 @@
 #include "image/ImageCompiler.h"
 
+#include "base/AtomicWrite.h"
+#include "base/ConfigurationFiles.h"
+#include "base/ShellState.h"
 #include "image/CompileStop.h"
 #include "image/NetworkBlock.h"
-#include "shell/AtomicWrite.h"
-#include "shell/ShellState.h"
 
 TConfiguration_Image Configuration_Image;
 
 namespace {
-
-constexpr const char* ParGen_File_Name = "ParGen.xml";
-constexpr const char* Bin_Folder = "bin";
-constexpr const char* Bank1_File_Name = "bank1.bin";
-constexpr const char* Bank2_File_Name = "bank2.bin";
 
 TImage_Result Failure(int Text_Index, const std::string& Message)
 {
@@ -55,7 +51,7 @@ TImage_Result Compile_Image(const std::filesystem::path& Config_Dir, TConfigurat
 
 TImage_Result Write_Image_Files(const std::filesystem::path& Config_Dir, const TConfiguration_Image& Image)
 {
-  const std::filesystem::path Bin = Config_Dir / Bin_Folder;
+  const std::filesystem::path Bin = Config_Dir / Bin_Folder_Name;
   if (Image.Bank1.size() != Bank1_Block_Size) {
     return Failure(Text_Bank_Files_Not_Written, "no compiled image to write");
   }

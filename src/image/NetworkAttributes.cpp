@@ -1,7 +1,9 @@
 #include "image/NetworkAttributes.h"
 
+#include "base/ConfigurationFiles.h"
 #include "image/CompileStop.h"
 #include "image/NumberText.h"
+#include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
 std::string TNetwork_Place::Text() const
@@ -51,15 +53,16 @@ bool Flag_Is(const pugi::xml_node& Element, const char* Name, const char* Set_Te
 
 bool Has_Module(const pugi::xml_node& Slot)
 {
-  return !Trim_Text(Attribute_Text(Slot, "Module_ID")).empty();
+  return !Trim_Text(Attribute_Text(Slot, Network_Xml::Module_ID)).empty();
 }
 
 bool Is_Qualifying(const pugi::xml_node& Subslot)
 {
-  return !Trim_Text(Attribute_Text(Subslot, "Submodule_ID")).empty();
+  return !Trim_Text(Attribute_Text(Subslot, Network_Xml::Submodule_ID)).empty();
 }
 
 bool Is_Expected(const pugi::xml_node& Subslot)
 {
-  return Is_Qualifying(Subslot) && !Flag_Is(Subslot, "ParameterizationDisallowed", "true");
+  return Is_Qualifying(Subslot) &&
+         !Flag_Is(Subslot, Network_Xml::ParameterizationDisallowed, Network_Xml::Disallowed_Set);
 }

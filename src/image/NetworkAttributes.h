@@ -9,8 +9,6 @@
 #include <pugixml.hpp>
 #include <string>
 
-inline constexpr const char* Network_File_Name = "PROFINET_Master_Network.xml";
-
 // Where the compiler is reading, for the message when it stops. Positions count from 1
 // among the element children, as a user counts them in the file; -1 when not inside one.
 struct TNetwork_Place {

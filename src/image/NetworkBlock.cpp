@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "base/ConfigurationFiles.h"
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
 #include "image/CompileStop.h"
 #include "image/DeviceBuilders.h"
 #include "image/NetworkAttributes.h"
 #include "image/XmlInput.h"
+#include "network/NetworkXmlNames.h"
 
 namespace {
-
-constexpr const char* Gsdml_Folder = "GSDML";
 
 enum TSection { Section_Rules, Section_Records, Section_Expected, Section_Relations };
 
@@ -20,10 +20,10 @@ bool Build_Device(const pugi::xml_node& Device, int Position, const std::filesys
 {
   TNetwork_Place Place;
   Place.Device = Position + 1;
-  Place.Station = Attribute_Text(Device, "NameOfStation");
-  const std::string File_Name = Attribute_Text(Device, "GSDML_FileName");
-  if (Attribute_Text(Device, "DeviceName").empty() || File_Name.empty()) return false;
-  const std::filesystem::path Folder = Config_Dir / Gsdml_Folder;
+  Place.Station = Attribute_Text(Device, Network_Xml::NameOfStation);
+  const std::string File_Name = Attribute_Text(Device, Network_Xml::GSDML_FileName);
+  if (Attribute_Text(Device, Network_Xml::DeviceName).empty() || File_Name.empty()) return false;
+  const std::filesystem::path Folder = Config_Dir / Gsdml_Folder_Name;
   if (!std::filesystem::exists(Folder / File_Name)) return false;
   TGSDML Description;
   try {
@@ -91,7 +91,7 @@ int Build_Network_Block(uint32_t Base, const std::filesystem::path& Config_Dir, 
     pugi::xml_document Document;
     Load_Xml_For_Compile(File, Document);
     // A file without the root or without "Network" simply holds no device.
-    const pugi::xml_node Network = Document.child("PROFINET_Master_Network").child("Network");
+    const pugi::xml_node Network = Document.child(Network_Xml::Root).child(Network_Xml::Network);
     int Devices = 0;
     For_Each_Element(Network, [&](const pugi::xml_node&, int) { ++Devices; });
     if (Devices > Max_Devices) {

@@ -7,6 +7,7 @@
 
 #include "image/CharacterBytes.h"
 #include "image/NumberText.h"
+#include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -102,21 +103,21 @@ void Put_Byte_List(std::string_view Text, int64_t Start, TByte_Writer& Data)
 
 void Put_Parameter_Value(const pugi::xml_node& Param, TByte_Writer& Data, const TNetwork_Place& Place)
 {
-  const std::string Type = Attribute_Text(Param, "DataType");
-  std::string Text = Trim_Text(Attribute_Text(Param, "Value"));
-  if (Text.empty()) Text = Trim_Text(Attribute_Text(Param, "DefaultValue"));
+  const std::string Type = Attribute_Text(Param, Network_Xml::DataType);
+  std::string Text = Trim_Text(Attribute_Text(Param, Network_Xml::Value));
+  if (Text.empty()) Text = Trim_Text(Attribute_Text(Param, Network_Xml::DefaultValue));
   if (Type.empty() || Text.empty()) return;
   const TType_Rule Rule = Rule_Of(Type);
   if (Rule.Kind == TValue_Kind::None) return;
 
   // The position is read first: a position that is not a number stops the compile even
   // when the value itself would not have been written.
-  const int32_t Byte_Offset = Value_Of(Param, "ByteOffset", Place);
+  const int32_t Byte_Offset = Value_Of(Param, Network_Xml::ByteOffset, Place);
   switch (Rule.Kind) {
-  case TValue_Kind::Bit: Put_Bits(Byte_Offset, Value_Of(Param, "BitOffset", Place), 1, Text, Data); return;
+  case TValue_Kind::Bit: Put_Bits(Byte_Offset, Value_Of(Param, Network_Xml::BitOffset, Place), 1, Text, Data); return;
   case TValue_Kind::Bit_Area: {
-    const int32_t Shift = Value_Of(Param, "BitOffset", Place);
-    Put_Bits(Byte_Offset, Shift, Value_Of(Param, "BitLength", Place), Text, Data);
+    const int32_t Shift = Value_Of(Param, Network_Xml::BitOffset, Place);
+    Put_Bits(Byte_Offset, Shift, Value_Of(Param, Network_Xml::BitLength, Place), Text, Data);
     return;
   }
   case TValue_Kind::String: Put_Clipped(Character_Low_Bytes(Text), Byte_Offset, Data); return;

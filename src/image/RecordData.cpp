@@ -7,6 +7,7 @@
 #include "image/DeviceBuilders.h"
 #include "image/ImageLayout.h"
 #include "image/ParameterValue.h"
+#include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -15,11 +16,13 @@ TData_Prm_Description Build_Record(const pugi::xml_node& Slot, const pugi::xml_n
                                    const pugi::xml_node& Group, const TNetwork_Place& Here, uint64_t& Record_Bytes)
 {
   TData_Prm_Description Record;
-  const int32_t Length = Value_Of(Group, "Length", Here);
-  Record.API = Subslot.attribute("API") ? Text_To_UInt32_Def(Trim_Text(Attribute_Text(Subslot, "API")), 0) : 0;
-  Record.Slot = static_cast<uint16_t>(Value_Of(Slot, "SlotNumber", Here));
-  Record.Subslot = static_cast<uint16_t>(Value_Of(Subslot, "SubslotNumber", Here));
-  Record.Index = static_cast<uint16_t>(Value_Of(Group, "Index", Here));
+  const int32_t Length = Value_Of(Group, Network_Xml::Length, Here);
+  Record.API = Subslot.attribute(Network_Xml::API)
+                   ? Text_To_UInt32_Def(Trim_Text(Attribute_Text(Subslot, Network_Xml::API)), 0)
+                   : 0;
+  Record.Slot = static_cast<uint16_t>(Value_Of(Slot, Network_Xml::SlotNumber, Here));
+  Record.Subslot = static_cast<uint16_t>(Value_Of(Subslot, Network_Xml::SubslotNumber, Here));
+  Record.Index = static_cast<uint16_t>(Value_Of(Group, Network_Xml::Index, Here));
   // The length sizes a buffer and the image: never trust it unchecked.
   if (Length < 0 || static_cast<size_t>(Length) > Bank2_Room) {
     throw TCompile_Stop(Text_Record_Length_Invalid, Here.Text() + " (slot " + std::to_string(Record.Slot) +
@@ -37,8 +40,8 @@ TData_Prm_Description Build_Record(const pugi::xml_node& Slot, const pugi::xml_n
 
   TByte_Writer Data(Record.Len);
   Data.Put_Fill(0, Record.Len);
-  const std::string Constant = Trim_Text(Attribute_Text(Group, "DataConst"));
-  if (!Constant.empty()) Put_Byte_List(Constant, Value_Of(Group, "DataByteOffset", Here), Data);
+  const std::string Constant = Trim_Text(Attribute_Text(Group, Network_Xml::DataConst));
+  if (!Constant.empty()) Put_Byte_List(Constant, Value_Of(Group, Network_Xml::DataByteOffset, Here), Data);
   For_Each_Element(Group, [&](const pugi::xml_node& Param, int Param_Position) {
     TNetwork_Place At_Param = Here;
     At_Param.Param = Param_Position + 1;
@@ -54,9 +57,9 @@ void Build_Record_Data(const pugi::xml_node& Device, int Position, TNetwork_Tabl
 {
   std::vector<TData_Prm_Description>& Records = Tables.Records[Position].Device_Data;
   Records.clear();
-  For_Each_Element(Device.child("Slots"), [&](const pugi::xml_node& Slot, int Slot_Position) {
-    For_Each_Element(Slot.child("Subslots"), [&](const pugi::xml_node& Subslot, int Subslot_Position) {
-      For_Each_Element(Subslot.child("Parameters"), [&](const pugi::xml_node& Group, int Group_Position) {
+  For_Each_Element(Device.child(Network_Xml::Slots), [&](const pugi::xml_node& Slot, int Slot_Position) {
+    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int Subslot_Position) {
+      For_Each_Element(Subslot.child(Network_Xml::Parameters), [&](const pugi::xml_node& Group, int Group_Position) {
         TNetwork_Place Here = Place;
         Here.Slot = Slot_Position + 1;
         Here.Subslot = Subslot_Position + 1;

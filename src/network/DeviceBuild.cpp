@@ -2,6 +2,7 @@
 // submodules, the modules, the access point slot with its fixed and default submodules, the
 // physical slots, the module placement rules and the selectable update times.
 #include "gsdml/GSDML.h"
+#include "network/CandidatePlacement.h"
 #include "network/NumberIndex.h"
 #include "network/ProfinetDevice.h"
 #include "network/SlotLists.h"
@@ -182,52 +183,33 @@ void TPROFINET_Device::Create_Slots(std::string_view PhysicalSlots)
 
 void TPROFINET_Device::Import_Module(const TModulesItemRef& ModulesItemRef)
 {
-  int32_t Found = -1;
-  for (size_t I = 0; I < ModulesList.size() && Found < 0; ++I) {
-    if (ModulesList[I]->ID == ModulesItemRef.ModuleItemTarget) Found = static_cast<int32_t>(I);
-  }
+  const int32_t Found = Candidate_Index(ModulesList, ModulesItemRef.ModuleItemTarget);
   if (Found < 0) return;
-  if (!ModulesItemRef.FixedInSlots.empty()) {
-    Import_Module_FixedinSlot(Found, ModulesItemRef.FixedInSlots);
-  } else if (!ModulesItemRef.AllowedInSlots.empty()) {
-    Import_Module_AllowinSlot(Found, ModulesItemRef.AllowedInSlots);
-    if (!ModulesItemRef.UsedInSlots.empty()) Import_Module_UsedinSlot(Found, ModulesItemRef.UsedInSlots);
-  }
+  Apply_Placement(ModulesItemRef.FixedInSlots, ModulesItemRef.AllowedInSlots, ModulesItemRef.UsedInSlots,
+                  [&](TPlacement How, std::string_view Slots) { Place_Module(Found, Slots, How); });
 }
 
-void TPROFINET_Device::Import_Module_FixedinSlot(int32_t index, std::string_view Slots)
+void TPROFINET_Device::Place_Module(int32_t index, std::string_view Slots, TPlacement How)
 {
   TPROFINET_Module* Module = Module_At(ModulesList, index);
   if (!Module) return;
   TNumber_Index Index(SlotList, Number_Of);
   for (const int32_t Number : Slot_List_Numbers(Slots)) {
+    if (How == TPlacement::Used) {
+      // A module is preselected only in a slot that already offers it.
+      if (const auto Found = Index.Find(Number)) SlotList[*Found]->Select_Module(Module);
+      continue;
+    }
     bool Created = false;
     TPROFINET_Slot& Slot = Slot_For(SlotList, Index, Number, Created);
-    Slot.ModulesList = {Module};
-    Slot.Select_Module(Module);
-    if (Created) Slot.ModNameList = {Module->Name};
-  }
-}
-
-void TPROFINET_Device::Import_Module_AllowinSlot(int32_t index, std::string_view Slots)
-{
-  TPROFINET_Module* Module = Module_At(ModulesList, index);
-  if (!Module) return;
-  TNumber_Index Index(SlotList, Number_Of);
-  for (const int32_t Number : Slot_List_Numbers(Slots)) {
-    bool Created = false;
-    TPROFINET_Slot& Slot = Slot_For(SlotList, Index, Number, Created);
-    Slot.ModulesList.push_back(Module);
-    Slot.ModNameList.push_back(Module->Name);
-  }
-}
-
-void TPROFINET_Device::Import_Module_UsedinSlot(int32_t index, std::string_view Slots)
-{
-  TPROFINET_Module* Module = Module_At(ModulesList, index);
-  if (!Module) return;
-  const TNumber_Index Index(SlotList, Number_Of);
-  for (const int32_t Number : Slot_List_Numbers(Slots)) {
-    if (const auto Found = Index.Find(Number)) SlotList[*Found]->Select_Module(Module);
+    if (How == TPlacement::Fixed) {
+      Slot.ModulesList = {Module};
+      Slot.Select_Module(Module);
+      // A physical slot that only receives a fixed module offers no choice.
+      if (Created) Slot.ModNameList = {Module->Name};
+    } else {
+      Slot.ModulesList.push_back(Module);
+      Slot.ModNameList.push_back(Module->Name);
+    }
   }
 }

@@ -3,11 +3,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/AtomicWrite.h"
+#include "base/ConfigurationFiles.h"
+
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
 #include "network/DeviceEditing.h"
 #include "network/NetworkFile.h"
-#include "shell/AtomicWrite.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ std::unique_ptr<TPROFINET_Device> Device_From_Catalog(const std::filesystem::pat
                                                       const std::string& DeviceCategoryRef,
                                                       std::string_view Decimal_Separator)
 {
-  const std::filesystem::path Gsdml_Folder = Project_Folder / Network_Gsdml_Folder;
+  const std::filesystem::path Gsdml_Folder = Project_Folder / Gsdml_Folder_Name;
   const std::filesystem::path File_Name = Catalog_File.filename();
   std::error_code Error;
   std::filesystem::create_directories(Gsdml_Folder, Error);

@@ -1,17 +1,14 @@
 #include "network/DeviceTableModel.h"
 
+#include <QStringList>
+
 #include "gsdml/GSDML.h"
-#include "shell/DialogFrame.h"
+#include "ui/QtText.h"
 
 namespace {
 
 // Header text of the first column; the others follow in column order.
 constexpr int Txt_First_Header = 1102;
-
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
-}
 
 } // namespace
 

@@ -11,13 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ConfigurationFiles.h"
 #include "network/ProfinetDevice.h"
-
-inline const std::string Network_File_Name = "PROFINET_Master_Network.xml";
-// The configuration's private copies of the device descriptions, beside the network file.
-inline const std::string Network_Gsdml_Folder = "GSDML";
-// Where an unreadable network file is kept before a save replaces it.
-inline const std::string Unreadable_Network_File_Name = "PROFINET_Master_Network.xml.unreadable";
 
 using TDevice_List = std::vector<std::unique_ptr<TPROFINET_Device>>;
 
@@ -51,7 +46,3 @@ struct TNetwork_Load_Result {
 TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& Project_Folder,
                                                    TDevice_List& List_PROFINET_Device,
                                                    std::string_view Decimal_Separator = ".");
-
-// Keeps a copy of the network file beside it as Unreadable_Network_File_Name, so a save
-// after a failed load does not lose what the user had. False when it could not be copied.
-bool Keep_Unreadable_Network_File(const std::filesystem::path& Project_Folder);

@@ -3,20 +3,21 @@
 // count at every level, so a changed description never lands values on the wrong field.
 // A file the loader cannot trust (not well-formed, no "Network", a timing or mapping number
 // that is missing or not whole) loads nothing, so a later save cannot overwrite it unnoticed.
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
 
+#include "base/ConfigurationFiles.h"
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
 #include "network/NetworkFile.h"
-#include "shell/AtomicWrite.h"
+#include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
 namespace {
 
-const char* const Device_Numbers[] = {"UpdateTime", "SendClock", "ReductionRadio", "AnswerTime"};
-const char* const Subslot_Numbers[] = {"StartAddIn", "QuantityIn", "StartAddOut", "QuantityOut"};
+const char* const Device_Numbers[] = {Network_Xml::UpdateTime, Network_Xml::SendClock, Network_Xml::ReductionRadio,
+                                      Network_Xml::AnswerTime};
+const char* const Subslot_Numbers[] = {Network_Xml::StartAddIn, Network_Xml::QuantityIn, Network_Xml::StartAddOut,
+                                       Network_Xml::QuantityOut};
 
 std::vector<pugi::xml_node> Elements_Of(pugi::xml_node Parent)
 {
@@ -64,10 +65,10 @@ std::string Check_Numbers(pugi::xml_node Network)
       if (!Whole_Number(Device, Name, Value)) return Number_Error(Device_Where, Name);
     }
     size_t Slot_Position = 0;
-    for (pugi::xml_node Slot : Elements_Of(Device.child("Slots"))) {
+    for (pugi::xml_node Slot : Elements_Of(Device.child(Network_Xml::Slots))) {
       const std::string Slot_Where = "\"Slot\" " + std::to_string(++Slot_Position) + " of " + Device_Where;
       size_t Subslot_Position = 0;
-      for (pugi::xml_node Subslot : Elements_Of(Slot.child("Subslots"))) {
+      for (pugi::xml_node Subslot : Elements_Of(Slot.child(Network_Xml::Subslots))) {
         const std::string Where = "\"Subslot\" " + std::to_string(++Subslot_Position) + " of " + Slot_Where;
         for (const char* Name : Subslot_Numbers) {
           if (!Whole_Number(Subslot, Name, Value)) return Number_Error(Where, Name);
@@ -88,7 +89,7 @@ bool Plain_File_Name(const std::string& Name)
 std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, const std::string& File_Name,
                                     std::string& Reason)
 {
-  const std::string Copy = Network_Gsdml_Folder + "/" + File_Name;
+  const std::string Copy = std::string(Gsdml_Folder_Name) + "/" + File_Name;
   if (File_Name.empty()) {
     Reason = "no GSDML file is named";
     return nullptr;
@@ -117,22 +118,22 @@ std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, c
 
 void Restore_Records(pugi::xml_node Subslot_Element, TPROFINET_Subslot& Subslot)
 {
-  const std::vector<pugi::xml_node> Groups = Elements_Of(Subslot_Element.child("Parameters"));
+  const std::vector<pugi::xml_node> Groups = Elements_Of(Subslot_Element.child(Network_Xml::Parameters));
   if (Groups.size() != Subslot.ParametersList.size()) return;
   for (size_t R = 0; R < Groups.size(); ++R) {
     std::vector<TParam>& Params = Subslot.ParametersList[R].Parameters_List;
     const std::vector<pugi::xml_node> Param_Elements = Elements_Of(Groups[R]);
     if (Param_Elements.size() != Params.size()) continue;
     for (size_t P = 0; P < Params.size(); ++P) {
-      Params[P].Value = Text(Param_Elements[P], "Value");
-      Params[P].Mnemonic = Text(Param_Elements[P], "Mnemonic");
+      Params[P].Value = Text(Param_Elements[P], Network_Xml::Value);
+      Params[P].Mnemonic = Text(Param_Elements[P], Network_Xml::Mnemonic);
     }
   }
 }
 
 void Restore_Subslot(pugi::xml_node Element, TPROFINET_Subslot& Subslot)
 {
-  const std::string Submodule_ID = Text(Element, "Submodule_ID");
+  const std::string Submodule_ID = Text(Element, Network_Xml::Submodule_ID);
   if (!Submodule_ID.empty()) {
     for (TPROFINET_Submodule* Candidate : Subslot.SubmodulesList) {
       if (Candidate->ID == Submodule_ID) {
@@ -142,19 +143,19 @@ void Restore_Subslot(pugi::xml_node Element, TPROFINET_Subslot& Subslot)
     }
   }
   if (!Subslot.Selected_SubModule) return;
-  Subslot.StartAddIn = Number(Element, "StartAddIn");
-  Subslot.QuantityIn = Number(Element, "QuantityIn");
-  Subslot.StartAddOut = Number(Element, "StartAddOut");
-  Subslot.QuantityOut = Number(Element, "QuantityOut");
-  Subslot.Status = Text(Element, "Status") == "Y";
-  Subslot.Word_Pos = Text(Element, "Word_Pos") == "Y";
-  Subslot.Mnemonic = Text(Element, "Mnemonic");
+  Subslot.StartAddIn = Number(Element, Network_Xml::StartAddIn);
+  Subslot.QuantityIn = Number(Element, Network_Xml::QuantityIn);
+  Subslot.StartAddOut = Number(Element, Network_Xml::StartAddOut);
+  Subslot.QuantityOut = Number(Element, Network_Xml::QuantityOut);
+  Subslot.Status = Text(Element, Network_Xml::Status) == Network_Xml::Mapping_Flag_Set;
+  Subslot.Word_Pos = Text(Element, Network_Xml::Word_Pos) == Network_Xml::Mapping_Flag_Set;
+  Subslot.Mnemonic = Text(Element, Network_Xml::Mnemonic);
   Restore_Records(Element, Subslot);
 }
 
 void Restore_Slot(pugi::xml_node Element, TPROFINET_Slot& Slot)
 {
-  const std::string Module_ID = Text(Element, "Module_ID");
+  const std::string Module_ID = Text(Element, Network_Xml::Module_ID);
   if (Module_ID.empty()) {
     Slot.Select_Module(nullptr);
     return;
@@ -166,22 +167,22 @@ void Restore_Slot(pugi::xml_node Element, TPROFINET_Slot& Slot)
     }
   }
   if (!Slot.Selected_Module) return;
-  const std::vector<pugi::xml_node> Subslots = Elements_Of(Element.child("Subslots"));
+  const std::vector<pugi::xml_node> Subslots = Elements_Of(Element.child(Network_Xml::Subslots));
   if (Subslots.size() != Slot.SubSlotList.size()) return;
   for (size_t M = 0; M < Subslots.size(); ++M) Restore_Subslot(Subslots[M], Slot.SubSlotList[M]);
 }
 
 void Restore_Device(pugi::xml_node Element, TPROFINET_Device& Device)
 {
-  Device.NameOfStation = Text(Element, "NameOfStation");
-  Device.DeviceName = Text(Element, "DeviceName");
-  Device.IPAddress = Text(Element, "IPAddress");
-  Device.NewSessionSPI = Text(Element, "NewSessionSPI") == "1";
-  Device.UpdateTime = Number(Element, "UpdateTime");
-  Device.SendClock = Number(Element, "SendClock");
-  Device.ReductionRadio = Number(Element, "ReductionRadio");
-  Device.AnswerTime = Number(Element, "AnswerTime");
-  const pugi::xml_node Slots_Element = Element.child("Slots");
+  Device.NameOfStation = Text(Element, Network_Xml::NameOfStation);
+  Device.DeviceName = Text(Element, Network_Xml::DeviceName);
+  Device.IPAddress = Text(Element, Network_Xml::IPAddress);
+  Device.NewSessionSPI = Text(Element, Network_Xml::NewSessionSPI) == Network_Xml::Device_Flag_Set;
+  Device.UpdateTime = Number(Element, Network_Xml::UpdateTime);
+  Device.SendClock = Number(Element, Network_Xml::SendClock);
+  Device.ReductionRadio = Number(Element, Network_Xml::ReductionRadio);
+  Device.AnswerTime = Number(Element, Network_Xml::AnswerTime);
+  const pugi::xml_node Slots_Element = Element.child(Network_Xml::Slots);
   if (!Slots_Element) return;
   const std::vector<pugi::xml_node> Slots = Elements_Of(Slots_Element);
   if (Slots.size() != Device.SlotList.size()) return;
@@ -202,42 +203,35 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
   pugi::xml_document Document;
   const pugi::xml_parse_result Parsed = Document.load_file(File.c_str());
   if (!Parsed) {
-    Result.Error = Network_File_Name + " is not well-formed XML (" + Parsed.description() + " at offset " +
+    Result.Error = std::string(Network_File_Name) + " is not well-formed XML (" + Parsed.description() + " at offset " +
                    std::to_string(Parsed.offset) + ")";
     return Result;
   }
-  const pugi::xml_node Network = Document.child("PROFINET_Master_Network").child("Network");
+  const pugi::xml_node Network = Document.child(Network_Xml::Root).child(Network_Xml::Network);
   if (!Network) {
-    Result.Error = Network_File_Name + " has no \"Network\" element";
+    Result.Error = std::string(Network_File_Name) + " has no \"Network\" element";
     return Result;
   }
   Result.Error = Check_Numbers(Network);
   if (!Result.Ok()) return Result;
 
-  const std::filesystem::path Gsdml_Folder = Project_Folder / Network_Gsdml_Folder;
+  const std::filesystem::path Gsdml_Folder = Project_Folder / Gsdml_Folder_Name;
   for (pugi::xml_node Element : Elements_Of(Network)) {
-    const std::string File_Name = Text(Element, "GSDML_FileName");
+    const std::string File_Name = Text(Element, Network_Xml::GSDML_FileName);
     std::string Reason;
     std::unique_ptr<TGSDML> Document_Copy = Decode_Copy(Gsdml_Folder, File_Name, Reason);
     if (!Document_Copy) {
-      Result.Left_Out.push_back({Text(Element, "NameOfStation"), Text(Element, "DeviceName"), File_Name, Reason});
+      Result.Left_Out.push_back(
+          {Text(Element, Network_Xml::NameOfStation), Text(Element, Network_Xml::DeviceName), File_Name, Reason});
       continue;
     }
     auto Device = std::make_unique<TPROFINET_Device>();
-    Device->DeviceName = Text(Element, "DeviceName");
-    Device->DeviceCategoryRef = Text(Element, "DeviceCategoryRef");
+    Device->DeviceName = Text(Element, Network_Xml::DeviceName);
+    Device->DeviceCategoryRef = Text(Element, Network_Xml::DeviceCategoryRef);
     Device->SetGSDML(std::move(Document_Copy));
     Device->ReadInfoFromGSDML(Decimal_Separator);
     Restore_Device(Element, *Device);
     List_PROFINET_Device.push_back(std::move(Device));
   }
   return Result;
-}
-
-bool Keep_Unreadable_Network_File(const std::filesystem::path& Project_Folder)
-{
-  std::ifstream In(Project_Folder / Network_File_Name, std::ios::binary);
-  if (!In) return false;
-  const std::string Content{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
-  return Write_File_Atomically(Project_Folder / Unreadable_Network_File_Name, Content);
 }

@@ -42,9 +42,8 @@ public:
 
   void Create_Slots(std::string_view PhysicalSlots);
   void Import_Module(const TModulesItemRef& ModulesItemRef);
-  void Import_Module_FixedinSlot(int32_t index, std::string_view Slots);
-  void Import_Module_AllowinSlot(int32_t index, std::string_view Slots);
-  void Import_Module_UsedinSlot(int32_t index, std::string_view Slots);
+  // Places candidate module index in the listed slots as the reference asks.
+  void Place_Module(int32_t index, std::string_view Slots, TPlacement How);
 
   // Accepts position Index of UpdateTimeVal when the device can cycle that fast; then sets
   // SendClock and ReductionRadio. A refused index changes nothing.

@@ -1,6 +1,7 @@
 #include "network/ProfinetModule.h"
 
 #include "gsdml/GSDML.h"
+#include "network/CandidatePlacement.h"
 #include "network/NumberIndex.h"
 #include "network/SlotLists.h"
 #include "text/TextRoutines.h"
@@ -108,57 +109,35 @@ void TPROFINET_Module::Create_Subslots(std::string_view PhysicalSubslots, const 
 void TPROFINET_Module::Import_Submodule(const TSubmoduleItemRef& SubmoduleItemRef, const TSubmodule_List& SubmoduleList,
                                         const TGSDML& GSDML, const TSubslotList* SubslotList)
 {
-  int32_t Found = -1;
-  for (size_t I = 0; I < SubmoduleList.size() && Found < 0; ++I) {
-    if (SubmoduleList[I]->ID == SubmoduleItemRef.SubmoduleItemTarget) Found = static_cast<int32_t>(I);
-  }
+  const int32_t Found = Candidate_Index(SubmoduleList, SubmoduleItemRef.SubmoduleItemTarget);
   if (Found < 0) return;
-  if (!SubmoduleItemRef.FixedInSubslots.empty()) {
-    Import_FixedinSubslot(Found, SubmoduleItemRef.FixedInSubslots, SubmoduleList, GSDML, SubslotList);
-  } else if (!SubmoduleItemRef.AllowedInSubslots.empty()) {
-    Import_AllowinSubslot(Found, SubmoduleItemRef.AllowedInSubslots, SubmoduleList, GSDML, SubslotList);
-    if (!SubmoduleItemRef.UsedInSubslots.empty()) {
-      Import_UsedinSubslot(Found, SubmoduleItemRef.UsedInSubslots, SubmoduleList);
+  Apply_Placement(SubmoduleItemRef.FixedInSubslots, SubmoduleItemRef.AllowedInSubslots, SubmoduleItemRef.UsedInSubslots,
+                  [&](TPlacement How, std::string_view Subslots) {
+                    Place_Submodule(Found, Subslots, How, SubmoduleList, GSDML, SubslotList);
+                  });
+}
+
+void TPROFINET_Module::Place_Submodule(int32_t index, std::string_view Subslots, TPlacement How,
+                                       const TSubmodule_List& SubmoduleList, const TGSDML& GSDML,
+                                       const TSubslotList* SubslotList)
+{
+  TPROFINET_Submodule* Submodule = Submodule_At(SubmoduleList, index);
+  if (!Submodule) return;
+  TNumber_Index Index(SubslotsList, Number_Of);
+  for (const int32_t Number : Slot_List_Numbers(Subslots)) {
+    if (How == TPlacement::Used) {
+      // A submodule is preselected only in a subslot that already offers it.
+      if (const auto Found = Index.Find(Number)) SubslotsList[*Found].Select_SubModule(Submodule);
+      continue;
     }
-  }
-}
-
-void TPROFINET_Module::Import_FixedinSubslot(int32_t index, std::string_view Subslots,
-                                             const TSubmodule_List& SubmoduleList, const TGSDML& GSDML,
-                                             const TSubslotList* SubslotList)
-{
-  TPROFINET_Submodule* Placed = Submodule_At(SubmoduleList, index);
-  if (!Placed) return;
-  TNumber_Index Index(SubslotsList, Number_Of);
-  for (const int32_t Number : Slot_List_Numbers(Subslots)) {
     TPROFINET_Subslot& Subslot = Subslot_For(SubslotsList, Index, Number, SubslotList, GSDML);
-    Subslot.SubmodulesList = {Placed};
-    Subslot.SubModNameList = {Placed->Name};
-    Subslot.Select_SubModule(Placed);
-  }
-}
-
-void TPROFINET_Module::Import_AllowinSubslot(int32_t index, std::string_view Subslots,
-                                             const TSubmodule_List& SubmoduleList, const TGSDML& GSDML,
-                                             const TSubslotList* SubslotList)
-{
-  TPROFINET_Submodule* Allowed = Submodule_At(SubmoduleList, index);
-  if (!Allowed) return;
-  TNumber_Index Index(SubslotsList, Number_Of);
-  for (const int32_t Number : Slot_List_Numbers(Subslots)) {
-    TPROFINET_Subslot& Subslot = Subslot_For(SubslotsList, Index, Number, SubslotList, GSDML);
-    Subslot.SubmodulesList.push_back(Allowed);
-    Subslot.SubModNameList.push_back(Allowed->Name);
-  }
-}
-
-void TPROFINET_Module::Import_UsedinSubslot(int32_t index, std::string_view Subslots,
-                                            const TSubmodule_List& SubmoduleList)
-{
-  TPROFINET_Submodule* Used = Submodule_At(SubmoduleList, index);
-  if (!Used) return;
-  const TNumber_Index Index(SubslotsList, Number_Of);
-  for (const int32_t Number : Slot_List_Numbers(Subslots)) {
-    if (const auto Found = Index.Find(Number)) SubslotsList[*Found].Select_SubModule(Used);
+    if (How == TPlacement::Fixed) {
+      Subslot.SubmodulesList = {Submodule};
+      Subslot.SubModNameList = {Submodule->Name};
+      Subslot.Select_SubModule(Submodule);
+    } else {
+      Subslot.SubmodulesList.push_back(Submodule);
+      Subslot.SubModNameList.push_back(Submodule->Name);
+    }
   }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "network/CandidatePlacement.h"
 #include "network/ProfinetSubmodule.h"
 #include "network/ProfinetSubslot.h"
 
@@ -34,11 +35,9 @@ public:
   void Create_Subslots(std::string_view PhysicalSubslots, const TSubslotList* SubslotListDesc, const TGSDML& GSDML);
   void Import_Submodule(const TSubmoduleItemRef& SubmoduleItemRef, const TSubmodule_List& SubmoduleList,
                         const TGSDML& GSDML, const TSubslotList* SubslotList);
-  void Import_FixedinSubslot(int32_t index, std::string_view Subslots, const TSubmodule_List& SubmoduleList,
-                             const TGSDML& GSDML, const TSubslotList* SubslotList);
-  void Import_AllowinSubslot(int32_t index, std::string_view Subslots, const TSubmodule_List& SubmoduleList,
-                             const TGSDML& GSDML, const TSubslotList* SubslotList);
-  void Import_UsedinSubslot(int32_t index, std::string_view Subslots, const TSubmodule_List& SubmoduleList);
+  // Places candidate submodule index in the listed subslots as the reference asks.
+  void Place_Submodule(int32_t index, std::string_view Subslots, TPlacement How, const TSubmodule_List& SubmoduleList,
+                       const TGSDML& GSDML, const TSubslotList* SubslotList);
 
   std::string ID;
   std::string Name; // display text

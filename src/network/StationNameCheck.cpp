@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <pugixml.hpp>
 
-#include "network/NetworkFile.h"
+#include "base/ConfigurationFiles.h"
+#include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -137,10 +138,11 @@ std::vector<TStation> Network_File_Stations(const std::filesystem::path& Project
   std::vector<TStation> Stations;
   pugi::xml_document Document;
   if (!Document.load_file((Project_Folder / Network_File_Name).c_str())) return Stations;
-  const pugi::xml_node Network = Document.child("PROFINET_Master_Network").child("Network");
+  const pugi::xml_node Network = Document.child(Network_Xml::Root).child(Network_Xml::Network);
   for (pugi::xml_node Device : Network.children()) {
     if (Device.type() != pugi::node_element) continue;
-    Stations.push_back({Device.attribute("NameOfStation").value(), Device.attribute("IPAddress").value()});
+    Stations.push_back(
+        {Device.attribute(Network_Xml::NameOfStation).value(), Device.attribute(Network_Xml::IPAddress).value()});
   }
   return Stations;
 }

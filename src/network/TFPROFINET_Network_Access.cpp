@@ -18,14 +18,16 @@
 #include <QTableView>
 #include <QWheelEvent>
 
+#include "base/AtomicWrite.h"
+#include "base/ShellState.h"
 #include "catalog/TFPROFINETCatalog.h"
 #include "gsdml/GSDML.h"
 #include "network/DeviceEditing.h"
 #include "network/DeviceFromCatalog.h"
 #include "network/DeviceTableModel.h"
-#include "shell/MessageSeam.h"
-#include "shell/ShellState.h"
 #include "text/DecimalSeparator.h"
+#include "ui/MessageSeam.h"
+#include "ui/QtText.h"
 
 namespace {
 
@@ -78,16 +80,6 @@ constexpr int Txt_Answer_Too_Long = 1135;
 constexpr int Txt_Devices_Left_Out = 2670;
 constexpr int Txt_Network_Unreadable = 2671;
 constexpr int Txt_Network_Not_Saved = 2672;
-
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
-}
-
-std::string S(const QString& Text)
-{
-  return Text.toStdString();
-}
 
 std::string Separator()
 {
@@ -366,9 +358,8 @@ bool TFPROFINET_Network_Access::Save_PROFINET_Netword_Project()
   const std::filesystem::path Network_File = Dir_Project / Network_File_Name;
   std::error_code Error;
   if (Network_File_Unreadable && std::filesystem::exists(Network_File, Error)) {
-    if (!Keep_Unreadable_Network_File(Dir_Project)) {
-      Show_Message(Txt_Network_Not_Saved, TMsgKind::Error, TMsgButtons::Ok,
-                   (Dir_Project / Unreadable_Network_File_Name).string());
+    if (!Keep_Unreadable_File(Network_File)) {
+      Show_Message(Txt_Network_Not_Saved, TMsgKind::Error, TMsgButtons::Ok, Network_File.string() + Unreadable_Suffix);
       return false;
     }
   }

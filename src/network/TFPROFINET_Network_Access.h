@@ -8,7 +8,7 @@
 #include <QDialog>
 
 #include "network/NetworkFile.h"
-#include "shell/DialogFrame.h"
+#include "ui/DialogFrame.h"
 
 class QCheckBox;
 class QComboBox;

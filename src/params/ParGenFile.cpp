@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <system_error>
 
-#include "shell/AtomicWrite.h"
+#include "base/AtomicWrite.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -99,12 +99,7 @@ TParGen_Load_Result Load_ParGen(const std::filesystem::path& File, TParGen_Set& 
 bool Save_ParGen(const std::filesystem::path& File, const TParGen_Set& Set)
 {
   std::error_code Error;
-  if (std::filesystem::exists(File, Error) && !Is_Well_Formed(File)) {
-    std::filesystem::path Kept = File;
-    Kept += Unreadable_Suffix;
-    std::filesystem::copy_file(File, Kept, std::filesystem::copy_options::overwrite_existing, Error);
-    if (Error) return false;
-  }
+  if (std::filesystem::exists(File, Error) && !Is_Well_Formed(File) && !Keep_Unreadable_File(File)) return false;
 
   std::array<std::string, Element_Count> Texts;
   for (int K = 0; K < Address_Byte_Count; ++K) {

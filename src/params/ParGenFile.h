@@ -8,10 +8,6 @@
 
 #include "params/ParGenSet.h"
 
-inline constexpr const char* ParGen_File_Name = "ParGen.xml";
-// A file that was not well-formed is kept under this extra extension before it is replaced.
-inline constexpr const char* Unreadable_Suffix = ".unreadable";
-
 enum class TParGen_File_State { Missing, Loaded, Unreadable };
 
 struct TParGen_Load_Result {

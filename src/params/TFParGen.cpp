@@ -15,12 +15,13 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "params/CategoryPanel.h"
+#include "base/ShellState.h"
 #include "params/ParGenCheck.h"
 #include "params/ParGenFile.h"
-#include "shell/MessageSeam.h"
-#include "shell/ShellState.h"
 #include "text/ProjectTexts.h"
+#include "ui/CategoryPanel.h"
+#include "ui/MessageSeam.h"
+#include "ui/QtText.h"
 
 namespace {
 
@@ -65,11 +66,6 @@ constexpr int Txt_Serial_StopBits = 1805;
 constexpr int Txt_Exit_Without_Saving = 469;
 
 const QChar Byte_Separator = '.';
-
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
-}
 
 // PROFINET names of station are lower case, and the converter keeps at most 15 characters.
 // Like a length limit of a system edit, typing stops at the limit while a longer name read
@@ -314,12 +310,12 @@ TParGen_Set TFParGen::Shown_Set() const
 {
   TParGen_Set Set;
   for (int K = 0; K < Address_Byte_Count; ++K) {
-    Set.PROFINET_Master_IP[K] = E_PROFINET_Master_IP[K]->text().toStdString();
-    Set.PROFINET_Master_SM[K] = E_PROFINET_Master_SM[K]->text().toStdString();
-    Set.PROFINET_Master_GAT[K] = E_PROFINET_Master_GAT[K]->text().toStdString();
+    Set.PROFINET_Master_IP[K] = S(E_PROFINET_Master_IP[K]->text());
+    Set.PROFINET_Master_SM[K] = S(E_PROFINET_Master_SM[K]->text());
+    Set.PROFINET_Master_GAT[K] = S(E_PROFINET_Master_GAT[K]->text());
   }
   Set.PROFINET_Master_EN_GAT = CB_PROFINET_Master_GAT->isChecked();
-  Set.PROFINET_Master_NAME_STA = E_PROFINET_Master_NameStation->text().toStdString();
+  Set.PROFINET_Master_NAME_STA = S(E_PROFINET_Master_NameStation->text());
   Set.SERIAL_SERIAL = CB_Serial_Serial->currentIndex();
   Set.SERIAL_BAUDRATE = CB_Serial_Baudrate->currentIndex();
   Set.SERIAL_PARITY = Cb_Serial_Parity->currentIndex();

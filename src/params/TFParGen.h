@@ -7,7 +7,7 @@
 #include <array>
 
 #include "params/ParGenSet.h"
-#include "shell/DialogFrame.h"
+#include "ui/DialogFrame.h"
 
 class QCheckBox;
 class QComboBox;

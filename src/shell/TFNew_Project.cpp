@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "shell/ConfigurationFolders.h"
-#include "shell/MessageSeam.h"
-#include "shell/ShellState.h"
-#include "shell/Workspace.h"
+#include "base/ConfigurationFolders.h"
+#include "base/ShellState.h"
+#include "base/Workspace.h"
+#include "ui/MessageSeam.h"
+#include "ui/QtText.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void TFNew_Project::E_New_ProjKeyPress()
 
 void TFNew_Project::Btn_OKClick()
 {
-  const std::string Name = E_New_Proj->text().toStdString();
+  const std::string Name = S(E_New_Proj->text());
   if (const std::optional<int> Refusal = Create_Configuration(Dir_Projects, Name)) {
     Show_Message(*Refusal, TMsgKind::Error);
     return;

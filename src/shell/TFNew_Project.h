@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "shell/DialogFrame.h"
+#include "ui/DialogFrame.h"
 
 class QLabel;
 class QLineEdit;

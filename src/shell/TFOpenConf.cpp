@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "shell/ConfigurationFolders.h"
-#include "shell/ShellState.h"
+#include "base/ConfigurationFolders.h"
+#include "base/ShellState.h"
+#include "ui/QtText.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void TFOpenConf::FormShow()
 {
   SL = Load_Existing_Configuration(Dir_Projects);
   ListBox1->clear();
-  for (const std::string& Name : SL) ListBox1->addItem(QString::fromStdString(Name));
+  for (const std::string& Name : SL) ListBox1->addItem(Q(Name));
 
   int Selected = Search_Open_Conf(SL, Active_Configuration_Name(Dir_Projects, Dir_Project));
   if (Selected < 0 && !SL.empty()) Selected = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/DialogFrame.h"
+#include "ui/DialogFrame.h"
 
 class QLabel;
 class QListWidget;

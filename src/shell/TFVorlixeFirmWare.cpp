@@ -13,17 +13,18 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "base/Settings.h"
+#include "base/ShellState.h"
+#include "base/Workspace.h"
 #include "catalog/Catalog.h"
 #include "catalog/StartCatalogLoader.h"
 #include "image/ImageCompiler.h"
-#include "shell/LoadingIndicator.h"
-#include "shell/MessageSeam.h"
-#include "shell/Settings.h"
-#include "shell/ShellState.h"
 #include "shell/TFOpenConf.h"
-#include "shell/WindowLook.h"
-#include "shell/Workspace.h"
 #include "text/LangTexts.h"
+#include "ui/LoadingIndicator.h"
+#include "ui/MessageSeam.h"
+#include "ui/QtText.h"
+#include "ui/WindowLook.h"
 
 namespace {
 
@@ -62,11 +63,6 @@ const char* const Maker_Site = "https://www.kelvane.com/";
 const char* const Maker_Site_Caption = "www.kelvane.com";
 const char* const Maker_Home_Page = "HOME/default.asp?frompg=SWKX301";
 const char* const Maker_Download_Page = "Home/download/download.asp#HDKX301";
-
-QString Q(const std::string& Text)
-{
-  return QString::fromStdString(Text);
-}
 
 QLabel* Make_Label(QWidget* Parent, const char* Name, int Left, int Top, bool Bold = false)
 {
@@ -207,27 +203,27 @@ void TFVorlixeFirmWare::Create_Controls()
 
 void TFVorlixeFirmWare::Set_Lang()
 {
-  L_Begin->setText(Q(Lang_Text(Txt_Begin)));
+  L_Begin->setText(Lang_QText(Txt_Begin));
   QLabel* Steps[] = {L_Step_1, L_Step_2, L_Step_3, L_Step_4};
-  for (int I = 0; I < 4; ++I) Steps[I]->setText(Q(Lang_Text(Txt_Step_1 + I)));
-  Btn_Info->setToolTip(Q(Lang_Text(Txt_Hint_Info)));
-  Btn_Opz->setToolTip(Q(Lang_Text(Txt_Hint_Options)));
-  Btn_Close->setToolTip(Q(Lang_Text(Txt_Hint_Close)));
-  Btn_New->setText(Q(Lang_Text(Txt_New)));
-  Btn_Open->setText(Q(Lang_Text(Txt_Open)));
-  Btn_CreateBin->setText(Q(Lang_Text(Txt_Update_Device)));
-  Btn_Prm_Gen->setText(Q(Lang_Text(Txt_Set_Communication)));
-  Btn_PROFINET_Master_Access->setText(Q(Lang_Text(Txt_PROFINET_Access)));
+  for (int I = 0; I < 4; ++I) Steps[I]->setText(Lang_QText(Txt_Step_1 + I));
+  Btn_Info->setToolTip(Lang_QText(Txt_Hint_Info));
+  Btn_Opz->setToolTip(Lang_QText(Txt_Hint_Options));
+  Btn_Close->setToolTip(Lang_QText(Txt_Hint_Close));
+  Btn_New->setText(Lang_QText(Txt_New));
+  Btn_Open->setText(Lang_QText(Txt_Open));
+  Btn_CreateBin->setText(Lang_QText(Txt_Update_Device));
+  Btn_Prm_Gen->setText(Lang_QText(Txt_Set_Communication));
+  Btn_PROFINET_Master_Access->setText(Lang_QText(Txt_PROFINET_Access));
   QPushButton* Hinted[] = {Btn_New, Btn_Open, Btn_Prm_Gen, Btn_PROFINET_Master_Access, Btn_CreateBin};
-  for (int I = 0; I < 5; ++I) Hinted[I]->setToolTip(Q(Lang_Text(Txt_Hint_New + I)));
+  for (int I = 0; I < 5; ++I) Hinted[I]->setToolTip(Lang_QText(Txt_Hint_New + I));
   Show_Configuration_Labels();
 }
 
 void TFVorlixeFirmWare::Show_Configuration_Labels()
 {
   const bool Open = !Project_Name.empty();
-  L_Name_Conf->setText(Q(Lang_Text(Open ? Txt_Opened_Configuration : Txt_No_Configuration)));
-  L_Name_Conf_L2->setText(Open ? Q(Project_Name) : Q(Lang_Text(Txt_Use_Step_1)));
+  L_Name_Conf->setText(Lang_QText(Open ? Txt_Opened_Configuration : Txt_No_Configuration));
+  L_Name_Conf_L2->setText(Open ? Q(Project_Name) : Lang_QText(Txt_Use_Step_1));
   L_Name_Conf->adjustSize();
   L_Name_Conf_L2->adjustSize();
 }
@@ -296,7 +292,7 @@ void TFVorlixeFirmWare::Create_New_Project()
 void TFVorlixeFirmWare::Open_Project()
 {
   if (!FOpenConf || FOpenConf->exec() != QDialog::Accepted) return;
-  Open_Configuration(FOpenConf->Name_Conf.toStdString());
+  Open_Configuration(S(FOpenConf->Name_Conf));
   Show_Configuration_Labels();
 }
 
@@ -314,7 +310,7 @@ void TFVorlixeFirmWare::Timer_UpdateTimer()
   Timer_Update.stop();
   if (Check_Version && Check_Version()) {
     const QString Link = QString(Maker_Site) + Maker_Download_Page;
-    LL_Update->setText(QString("<a href=\"%1\">%2</a>").arg(Link, Q(Lang_Text(Txt_New_Version)).toHtmlEscaped()));
+    LL_Update->setText(QString("<a href=\"%1\">%2</a>").arg(Link, Lang_QText(Txt_New_Version).toHtmlEscaped()));
     LL_Update->adjustSize();
     LL_Update->show();
   } else {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
 #include "text/TextDecoding.h"
 #include "text/TextRoutines.h"
 

@@ -7,12 +7,12 @@
 #include <QTreeWidget>
 
 #include "CatalogFixtures.h"
+#include "base/ShellState.h"
 #include "catalog/LoadCatalog.h"
 #include "catalog/TFCatalogRefused.h"
 #include "catalog/TFPROFINETCatalog.h"
-#include "shell/MessageSeam.h"
-#include "shell/ShellState.h"
 #include "text/LangTexts.h"
+#include "ui/MessageSeam.h"
 
 namespace {
 

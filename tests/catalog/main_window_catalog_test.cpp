@@ -8,9 +8,9 @@
 
 #include "CatalogFixtures.h"
 #include "catalog/CatalogTree.h"
-#include "shell/LoadingIndicator.h"
-#include "shell/MessageSeam.h"
 #include "shell/TFVorlixeFirmWare.h"
+#include "ui/LoadingIndicator.h"
+#include "ui/MessageSeam.h"
 
 namespace {
 

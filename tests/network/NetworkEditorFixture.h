@@ -17,12 +17,12 @@
 
 #include "MessageLog.h"
 #include "TempFolder.h"
+#include "base/ShellState.h"
 #include "catalog/Catalog.h"
 #include "catalog/TFPROFINETCatalog.h"
 #include "gsdml/GSDML.h"
 #include "network/DeviceTableModel.h"
 #include "network/TFPROFINET_Network_Access.h"
-#include "shell/ShellState.h"
 #include "text/LangTexts.h"
 
 namespace editor_test {

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include "NetworkEditorFixture.h"
+#include "base/AtomicWrite.h"
 #include "network/NetworkFile.h"
 
 namespace {
@@ -254,7 +255,7 @@ TEST_F(NetworkEditor, AnUnreadableNetworkFileIsKeptBesideBeforeOKWritesANewOne)
   }
   EXPECT_TRUE(Editor->List_PROFINET_Device.empty());
   Editor->Btn_Cancel->click();
-  EXPECT_FALSE(fs::exists(Project.Path / Unreadable_Network_File_Name));
+  EXPECT_FALSE(fs::exists(Project.Path / (std::string(Network_File_Name) + Unreadable_Suffix)));
   EXPECT_EQ(Read_File(Project.Path / Network_File_Name), Damaged);
 
   {
@@ -264,7 +265,7 @@ TEST_F(NetworkEditor, AnUnreadableNetworkFileIsKeptBesideBeforeOKWritesANewOne)
     Editor->Btn_OK->click();
     EXPECT_EQ(Log.Indexes(), std::vector<int>{2671});
   }
-  EXPECT_EQ(Read_File(Project.Path / Unreadable_Network_File_Name), Damaged);
+  EXPECT_EQ(Read_File(Project.Path / (std::string(Network_File_Name) + Unreadable_Suffix)), Damaged);
   TDevice_List Saved;
   ASSERT_TRUE(Load_PROFINET_Network_Project(Project.Path, Saved).Ok());
   EXPECT_EQ(Saved.size(), 1u);

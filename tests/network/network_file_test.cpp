@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GsdmlFixture.h"
+#include "base/AtomicWrite.h"
 #include "network/NetworkFile.h"
 
 namespace {
@@ -315,8 +316,8 @@ TEST(NetworkFile, AFileTheLoaderCannotTrustLoadsNothing)
     EXPECT_TRUE(List.empty()) << Case.Text;
     EXPECT_EQ(Read_File(Project.Network_File()), Case.Text);
 
-    ASSERT_TRUE(Keep_Unreadable_Network_File(Project.Folder.Path));
-    EXPECT_EQ(Read_File(Project.Folder.Path / Unreadable_Network_File_Name), Case.Text);
+    ASSERT_TRUE(Keep_Unreadable_File(Project.Network_File()));
+    EXPECT_EQ(Read_File(Project.Folder.Path / (std::string(Network_File_Name) + Unreadable_Suffix)), Case.Text);
   }
   // Whole numbers in any form the program reads are fine.
   const TProject Project;

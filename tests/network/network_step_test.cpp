@@ -8,9 +8,9 @@
 #include "NetworkEditorFixture.h"
 #include "image/ImageCompiler.h"
 #include "network/NetworkFile.h"
-#include "shell/LoadingIndicator.h"
 #include "shell/OtherWindows.h"
 #include "shell/TFVorlixeFirmWare.h"
+#include "ui/LoadingIndicator.h"
 
 namespace {
 

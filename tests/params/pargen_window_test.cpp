@@ -14,11 +14,11 @@
 
 #include "MessageLog.h"
 #include "TempFolder.h"
-#include "params/CategoryPanel.h"
+#include "base/ShellState.h"
 #include "params/TFParGen.h"
-#include "shell/ShellState.h"
-#include "shell/WindowLook.h"
 #include "text/LangTexts.h"
+#include "ui/CategoryPanel.h"
+#include "ui/WindowLook.h"
 
 namespace {
 

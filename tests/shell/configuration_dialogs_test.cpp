@@ -10,11 +10,11 @@
 
 #include "MessageLog.h"
 #include "TempFolder.h"
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
-#include "shell/WindowLook.h"
 #include "text/LangTexts.h"
+#include "ui/WindowLook.h"
 
 namespace {
 

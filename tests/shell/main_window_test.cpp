@@ -9,12 +9,12 @@
 
 #include "MessageLog.h"
 #include "TempFolder.h"
+#include "base/ShellState.h"
 #include "shell/CloseOnSignal.h"
-#include "shell/LoadingIndicator.h"
-#include "shell/MessageSeam.h"
-#include "shell/ShellState.h"
 #include "shell/TFVorlixeFirmWare.h"
 #include "text/LangTexts.h"
+#include "ui/LoadingIndicator.h"
+#include "ui/MessageSeam.h"
 
 namespace {
 

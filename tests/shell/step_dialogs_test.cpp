@@ -9,8 +9,8 @@
 
 #include "MessageLog.h"
 #include "TempFolder.h"
+#include "base/ShellState.h"
 #include "shell/OtherWindows.h"
-#include "shell/ShellState.h"
 #include "shell/TFVorlixeFirmWare.h"
 #include "text/LangTexts.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
 #include "text/LangTexts.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
 #include "text/LangTexts.h"
 #include "text/TextDecoding.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/ConfigurationFiles.h"
+
 // Messages of the new-configuration checks, by text-table index.
 inline constexpr int Text_Name_Not_Valid = 105;
 inline constexpr int Text_Name_Exists = 106;
 inline constexpr int Text_Name_Empty = 107;
-
-inline constexpr const char* Bin_Folder_Name = "bin";
 
 // False for "." and "..", and for names holding a path separator, a control character or a
 // character that Windows refuses in a folder name: the folder must stay inside PROJECTS and

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "TempFolder.h"
-#include "shell/StartProgram.h"
+#include "base/StartProgram.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "shell/MessageSeam.h"
+#include "ui/MessageSeam.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include "text/LangTexts.h"
+#include "ui/QtText.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons, const std:
   const TMsgRequest Request{Text_Index, Kind, Buttons, Detail};
   if (Current_Handler()) return Current_Handler()(Request);
 
-  QString Text = QString::fromStdString(Lang_Text(Text_Index));
-  if (!Detail.empty()) Text += "\n" + QString::fromStdString(Detail);
+  QString Text = Lang_QText(Text_Index);
+  if (!Detail.empty()) Text += "\n" + Q(Detail);
   QMessageBox Box(Icon_Of(Kind), QApplication::applicationDisplayName(), Text,
                   Buttons == TMsgButtons::Yes_No ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());

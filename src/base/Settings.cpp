@@ -1,9 +1,9 @@
-#include "shell/Settings.h"
+#include "base/Settings.h"
 
 #include <pugixml.hpp>
 
-#include "shell/AtomicWrite.h"
-#include "shell/ShellState.h"
+#include "base/AtomicWrite.h"
+#include "base/ShellState.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "shell/AtomicWrite.h"
+#include "base/AtomicWrite.h"
 
 TEST(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryBehind)
 {

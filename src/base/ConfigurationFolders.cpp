@@ -1,4 +1,4 @@
-#include "shell/ConfigurationFolders.h"
+#include "base/ConfigurationFolders.h"
 
 #include <locale.h>
 #include <wctype.h>

@@ -1,6 +1,7 @@
 // The frame of every dialog: a title panel P_Title on top with the software code and the
 // dialog's one-line description, the dialog's own controls in the middle, and a button
-// panel P_Button at the bottom with OK and Cancel at the right.
+// panel P_Button at the bottom with OK and Cancel at the right and any further buttons at
+// the left.
 #pragma once
 
 #include <QString>
@@ -36,8 +37,11 @@ struct TFrame_Texts {
 // Gives Dialog the look of the configurator's windows and builds the three areas.
 TDialog_Frame Build_Dialog_Frame(QDialog* Dialog);
 
+// Further controls of the button panel stand at its left, in the order they are added; OK and
+// Cancel stay at the right.
+void Add_To_Button_Panel(const TDialog_Frame& Frame, QWidget* Widget);
+// A further button of the frame's height, at least as wide as OK.
+QPushButton* Add_Frame_Button(const TDialog_Frame& Frame, const char* Name);
+
 // The window caption, L_SW_Desc and the buttons' captions and hints from the text table.
 void Set_Frame_Lang(QDialog* Dialog, const TDialog_Frame& Frame, const TFrame_Texts& Texts);
-
-// Lang_Texts[Index] as a Qt text.
-QString Lang_QText(int Index);

@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include "TempFolder.h"
-#include "shell/Settings.h"
-#include "shell/ShellState.h"
+#include "base/Settings.h"
+#include "base/ShellState.h"
 
 namespace {
 

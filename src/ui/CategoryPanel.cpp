@@ -1,4 +1,4 @@
-#include "params/CategoryPanel.h"
+#include "ui/CategoryPanel.h"
 
 #include <QBoxLayout>
 #include <QToolButton>

@@ -1,4 +1,6 @@
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
+
+#include "base/ConfigurationFiles.h"
 
 std::filesystem::path Dir_Exe;
 std::filesystem::path Dir_Master;
@@ -29,8 +31,8 @@ std::filesystem::path File_Bank2;
 
 void Set_Files()
 {
-  File_ParGen = Dir_Project / "ParGen.xml";
-  File_Network = Dir_Project / "PROFINET_Master_Network.xml";
-  File_Bank1 = Dir_Project / "bin" / "bank1.bin";
-  File_Bank2 = Dir_Project / "bin" / "bank2.bin";
+  File_ParGen = Dir_Project / ParGen_File_Name;
+  File_Network = Dir_Project / Network_File_Name;
+  File_Bank1 = Dir_Project / Bin_Folder_Name / Bank1_File_Name;
+  File_Bank2 = Dir_Project / Bin_Folder_Name / Bank2_File_Name;
 }

@@ -1,4 +1,4 @@
-#include "shell/AtomicWrite.h"
+#include "base/AtomicWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
@@ -74,4 +76,17 @@ bool Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesyst
   std::ostringstream Out;
   Document.save(Out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
   return Write_File_Atomically(Target, Out.str());
+}
+
+bool Keep_Unreadable_File(const std::filesystem::path& File)
+{
+  std::error_code Error;
+  if (!std::filesystem::is_regular_file(File, Error)) return false;
+  std::ifstream In(File, std::ios::binary);
+  if (!In) return false;
+  const std::string Content{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+  if (In.bad()) return false;
+  std::filesystem::path Kept = File;
+  Kept += Unreadable_Suffix;
+  return Write_File_Atomically(Kept, Content);
 }

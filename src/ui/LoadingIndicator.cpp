@@ -1,4 +1,4 @@
-#include "shell/LoadingIndicator.h"
+#include "ui/LoadingIndicator.h"
 
 #include <QPainter>
 

@@ -1,13 +1,13 @@
-#include "shell/DialogFrame.h"
+#include "ui/DialogFrame.h"
 
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/ShellState.h"
-#include "shell/WindowLook.h"
-#include "text/LangTexts.h"
+#include "base/ShellState.h"
+#include "ui/QtText.h"
+#include "ui/WindowLook.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TDialog_Frame Build_Dialog_Frame(QDialog* Dialog)
   Frame.P_Title->setFixedHeight(Title_Panel_Height);
   Frame.L_SW_Code = Make_Title_Label(Frame.P_Title, "L_SW_Code", Code_Top);
   Style_Code_Label(Frame.L_SW_Code);
-  Frame.L_SW_Code->setText(QString::fromStdString(SW_Code));
+  Frame.L_SW_Code->setText(Q(SW_Code));
   Frame.L_SW_Code->adjustSize();
   Frame.L_SW_Desc = Make_Title_Label(Frame.P_Title, "L_SW_Desc", Desc_Top);
   QFont Bold = Frame.L_SW_Desc->font();
@@ -93,7 +93,21 @@ void Set_Frame_Lang(QDialog* Dialog, const TDialog_Frame& Frame, const TFrame_Te
   Frame.Btn_Cancel->setToolTip(Lang_QText(Texts.Hint_Cancel));
 }
 
-QString Lang_QText(int Index)
+void Add_To_Button_Panel(const TDialog_Frame& Frame, QWidget* Widget)
 {
-  return QString::fromStdString(Lang_Text(Index));
+  auto* Buttons = static_cast<QHBoxLayout*>(Frame.P_Button->layout());
+  int Stretch = 0;
+  while (Stretch < Buttons->count() && !Buttons->itemAt(Stretch)->spacerItem()) ++Stretch;
+  Buttons->insertWidget(Stretch, Widget);
+}
+
+QPushButton* Add_Frame_Button(const TDialog_Frame& Frame, const char* Name)
+{
+  auto* Button = new QPushButton(Frame.P_Button);
+  Button->setObjectName(Name);
+  Button->setMinimumWidth(Button_Width);
+  Button->setFixedHeight(Button_Height);
+  Button->setAutoDefault(false);
+  Add_To_Button_Panel(Frame, Button);
+  return Button;
 }

@@ -1,4 +1,4 @@
-#include "shell/StartProgram.h"
+#include "base/StartProgram.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

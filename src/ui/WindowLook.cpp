@@ -1,4 +1,4 @@
-#include "shell/WindowLook.h"
+#include "ui/WindowLook.h"
 
 #include <QLabel>
 #include <QPalette>

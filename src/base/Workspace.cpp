@@ -1,6 +1,6 @@
-#include "shell/Workspace.h"
+#include "base/Workspace.h"
 
-#include "shell/ShellState.h"
+#include "base/ShellState.h"
 
 void Init_Workspace(const std::filesystem::path& Exe_Folder)
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "TempFolder.h"
-#include "shell/ConfigurationFolders.h"
+#include "base/ConfigurationFolders.h"
 
 namespace {
 
