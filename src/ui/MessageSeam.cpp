@@ -33,7 +33,9 @@ bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons, const std:
   if (Current_Handler()) return Current_Handler()(Request);
 
   QString Text = Lang_QText(Text_Index);
-  if (!Detail.empty()) Text += "\n" + Q(Detail);
+  // A text that ends in a blank ("Update Time must be major or equal to ") reads on into its
+  // detail; any other detail stands on a line of its own.
+  if (!Detail.empty()) Text += (Text.endsWith(' ') ? QString() : QString("\n")) + Q(Detail);
   QMessageBox Box(Icon_Of(Kind), QApplication::applicationDisplayName(), Text,
                   Buttons == TMsgButtons::Yes_No ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -106,6 +107,24 @@ TEST_F(NetworkEditor, AnUpdateTimeBelowTheDevicesMinimumIsRefused)
   EXPECT_EQ(Device(0).SendClock, 32);
   EXPECT_EQ(Device(0).ReductionRadio, 2);
   EXPECT_EQ(Editor->CB_Dev_CycTime_Update->currentIndex(), 0);
+}
+
+// The user reads the minimum right after the text, in the box itself.
+TEST_F(NetworkEditor, TheMessageBoxNamesTheMinimumAfterItsText)
+{
+  Add(Leuze_Leaf);
+  QString Shown;
+  QTimer Reader;
+  Reader.setSingleShot(true);
+  QObject::connect(&Reader, &QTimer::timeout, [&] {
+    if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      Shown = Box->text();
+      Box->accept();
+    }
+  });
+  Reader.start(0);
+  Choose(*Editor, Editor->CB_Dev_CycTime_Update, 0);
+  EXPECT_EQ(Shown.toStdString(), "Update Time must be major or equal to 2");
 }
 
 TEST_F(NetworkEditor, TheAnswerTimeStaysWithinTheConvertersBound)
