@@ -26,6 +26,10 @@ int Run_Compile_Command(const TCliArgs& Args)
     std::cerr << "vorlix-cli compile: compile stopped, no bank file written: " << Result.Message << "\n";
     return Exit_Failed;
   }
+  // Such values are compiled as typed, as the window compiles them after its question.
+  for (const TParameter_Value_Warning& Warning : Image.Tables.Value_Warnings) {
+    std::cerr << "vorlix-cli compile: warning: " << Warning.Text() << "\n";
+  }
   std::error_code Error;
   std::filesystem::create_directories(Dir / Bin_Folder_Name, Error);
   Result = Write_Image_Files(Dir, Image);

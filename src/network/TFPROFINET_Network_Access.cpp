@@ -25,6 +25,8 @@
 #include "network/DeviceEditing.h"
 #include "network/DeviceFromCatalog.h"
 #include "network/DeviceTableModel.h"
+#include "network/TFPROFINET_Modules_Def.h"
+#include "network/WorkingSlots.h"
 #include "text/DecimalSeparator.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
@@ -505,6 +507,11 @@ void TFPROFINET_Network_Access::Modules_Definition()
     Show_Message(Txt_Select_Before_Modules, TMsgKind::Error);
     return;
   }
+  if (!FPROFINET_Modules_Def) return;
+  TPROFINET_Device& Device = *List_PROFINET_Device[static_cast<size_t>(Index)];
+  FPROFINET_Modules_Def->Device = &Device;
+  FPROFINET_Modules_Def->Prepare_Temp_Data();
+  if (FPROFINET_Modules_Def->exec() == QDialog::Accepted) Apply_Working_Slots(Device, FPROFINET_Modules_Def->SlotList);
 }
 
 bool TFPROFINET_Network_Access::E_Dev_DevProp_Exit(QObject* Sender)

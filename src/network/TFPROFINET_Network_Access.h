@@ -20,6 +20,7 @@ class QSplitter;
 class QTableView;
 class TDevice_Table_Model;
 class TFPROFINETCatalog;
+class TFPROFINET_Modules_Def;
 
 class TFPROFINET_Network_Access : public QDialog {
   Q_OBJECT
@@ -70,6 +71,7 @@ public:
   TDevice_List List_PROFINET_Device;
   // The windows this one opens; set by the program start.
   TFPROFINETCatalog* FPROFINETCatalog = nullptr;
+  TFPROFINET_Modules_Def* FPROFINET_Modules_Def = nullptr;
 
   TDialog_Frame Frame;
   QSplitter* Splitter1;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "catalog/TFPROFINETCatalog.h"
+#include "network/TFPROFINET_Modules_Def.h"
 #include "network/TFPROFINET_Network_Access.h"
 #include "params/TFParGen.h"
 #include "shell/TFNew_Project.h"
@@ -18,6 +19,7 @@ struct TOther_Windows {
   TFOpenConf FOpenConf;
   TFParGen FParGen;
   TFPROFINETCatalog FPROFINETCatalog;
+  TFPROFINET_Modules_Def FPROFINET_Modules_Def;
   TFPROFINET_Network_Access FPROFINET_Network_Access;
 };
 

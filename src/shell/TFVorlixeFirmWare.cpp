@@ -58,6 +58,7 @@ constexpr int Txt_Set_Communication = 20;
 constexpr int Txt_PROFINET_Access = 21;
 constexpr int Txt_Hint_New = 22;
 constexpr int Txt_Wait_Catalog = 27;
+constexpr int Txt_Compile_Anyway = 2685;
 
 const char* const Maker_Site = "https://www.kelvane.com/";
 const char* const Maker_Site_Caption = "www.kelvane.com";
@@ -301,6 +302,12 @@ void TFVorlixeFirmWare::Update_Device()
   // Compiled and written every time: the updater must only ever see images of the files as
   // they are now, and never stale or half-written ones.
   TImage_Result Result = Compile_Image();
+  // Values that do not fit their parameter go to the converter as typed only when the user
+  // says so; No writes nothing.
+  const auto& Warnings = Configuration_Image.Tables.Value_Warnings;
+  if (Result.Ok && !Warnings.empty() &&
+      !Show_Message(Txt_Compile_Anyway, TMsgKind::Confirmation, TMsgButtons::Yes_No, Listed_Warnings(Warnings)))
+    return;
   if (Result.Ok) Result = Write_Image_Files();
   if (!Result.Ok) Show_Message(Result.Text_Index, TMsgKind::Error, TMsgButtons::Ok, Result.Message);
 }

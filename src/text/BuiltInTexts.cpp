@@ -242,6 +242,11 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {2682, "The network block does not fit the converter's 262144 bytes. The configuration image was not compiled."}, // message: bank 2 too large
     {2683, "A parameter record has an invalid length. The configuration image was not compiled."}, // message: record length out of range
     {2684, "The bank files could not be written. The update cannot start."}, // message: bank files not written
+    {2685, "Some parameter values do not fit their data type, allowed values or bit length. The converter receives them as typed. Compile anyway?"}, // question of Step 4 before the bank files are written (the values follow)
+    {2686, "Allowed values: "}, // module editor, tooltip of a marked parameter value
+    {2687, "Default value: "}, // module editor, tooltip of a marked parameter value
+    {2688, "Slots, modules and submodules"}, // module editor, name of `ASG_SlotModule`
+    {2689, "Parameters of the selected submodule"}, // module editor, name of `ASG_ModProp`
 };
 // clang-format on
 

@@ -22,7 +22,9 @@
 #include "catalog/TFPROFINETCatalog.h"
 #include "gsdml/GSDML.h"
 #include "network/DeviceTableModel.h"
+#include "network/TFPROFINET_Modules_Def.h"
 #include "network/TFPROFINET_Network_Access.h"
+#include "network/WorkingSlots.h"
 #include "text/LangTexts.h"
 
 namespace editor_test {
@@ -109,13 +111,16 @@ protected:
     }
     Catalog = std::make_unique<TFPROFINETCatalog>();
     Editor = std::make_unique<TFPROFINET_Network_Access>();
+    Modules_Def = std::make_unique<TFPROFINET_Modules_Def>();
     Editor->FPROFINETCatalog = Catalog.get();
+    Editor->FPROFINET_Modules_Def = Modules_Def.get();
     Editor->show();
   }
 
   void TearDown() override
   {
     Editor.reset();
+    Modules_Def.reset();
     Catalog.reset();
     PN_Catalog.reset();
     Project_Name.clear();
@@ -139,6 +144,7 @@ protected:
 
   TTempFolder Project;
   std::unique_ptr<TFPROFINETCatalog> Catalog;
+  std::unique_ptr<TFPROFINET_Modules_Def> Modules_Def;
   std::unique_ptr<TFPROFINET_Network_Access> Editor;
 };
 

@@ -226,6 +226,40 @@ TEST_F(NetworkEditor, DeleteAndModulesNeedASelectedDevice)
   EXPECT_EQ(Log.Indexes(), (std::vector<int>{1128, 1130, 1130}));
 }
 
+TEST_F(NetworkEditor, TheModuleEditorChangesTheSelectedDeviceOnlyOnOK)
+{
+  Add(Sample_App_Leaf);
+  Add(Sample_App_Leaf);
+  // Slot 1 of the second device gets a module; the first device stays as it was.
+  EXPECT_TRUE(While_Modal(
+      *Modules_Def, [&] { Editor->ACG_ListDeviceDblClickCell(2); },
+      [&] {
+        EXPECT_EQ(Modules_Def->Device, &Device(1));
+        TWorking_Slots::Choose_Module(*Modules_Def->SlotList.at(1), "DIO 8xLogicLevel");
+        Modules_Def->Btn_OK->click();
+      }));
+  const TPROFINET_Slot& Slot = *Device(1).SlotList.at(1);
+  ASSERT_NE(Slot.Selected_Module, nullptr);
+  EXPECT_EQ(Slot.Selected_Module->Name, "DIO 8xLogicLevel");
+  // The device refers to its own module, never to the editor's working copy.
+  EXPECT_NE(std::ranges::find(Slot.ModulesList, Slot.Selected_Module), Slot.ModulesList.end());
+  EXPECT_FALSE(Slot.SubSlotList.empty());
+  EXPECT_EQ(Device(0).SlotList.at(1)->Selected_Module, nullptr);
+
+  EXPECT_TRUE(While_Modal(
+      *Modules_Def, [&] { Editor->Btn_Modules->click(); },
+      [&] {
+        TWorking_Slots::Choose_Module(*Modules_Def->SlotList.at(2), "Echo Module");
+        Modules_Def->Btn_Cancel->click();
+      }));
+  EXPECT_EQ(Device(1).SlotList.at(2)->Selected_Module, nullptr);
+
+  Editor->Btn_OK->click();
+  Editor->show();
+  ASSERT_NE(Device(1).SlotList.at(1)->Selected_Module, nullptr);
+  EXPECT_EQ(Device(1).SlotList.at(1)->Selected_Module->Name, "DIO 8xLogicLevel");
+}
+
 TEST_F(NetworkEditor, ClickingTheHeaderOrARowShowsThatDevice)
 {
   Add(Sample_App_Leaf);

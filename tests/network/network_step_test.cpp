@@ -1,6 +1,6 @@
 // Step 3 as a new user meets it: a fresh workspace whose catalog holds one real device
-// description, a new configuration, the network editor with two devices, then Step 4
-// compiling both bank files from what the editor saved.
+// description, a new configuration, the network editor with two devices (one of them given a
+// module in the module editor), then Step 4 compiling both bank files from what was saved.
 #include <QCoreApplication>
 #include <chrono>
 #include <thread>
@@ -62,6 +62,14 @@ TEST(NetworkStep, ANewUserBuildsANetworkAndStepFourCompilesIt)
           EXPECT_EQ(Editor.Device_Table->rowCount(), 1);
           Add_Device("io-left", "192.168.2.10");
           Add_Device("io-right", "192.168.2.11");
+          // The second device gets a module in its first free slot.
+          TFPROFINET_Modules_Def& Modules_Def = Windows->FPROFINET_Modules_Def;
+          EXPECT_TRUE(While_Modal(
+              Modules_Def, [&] { Editor.Btn_Modules->click(); },
+              [&] {
+                TWorking_Slots::Choose_Module(*Modules_Def.SlotList.at(1), "DIO 8xLogicLevel");
+                Modules_Def.Btn_OK->click();
+              }));
           Editor.Btn_OK->click();
         }));
     EXPECT_EQ(Editor.result(), QDialog::Accepted);
@@ -71,6 +79,8 @@ TEST(NetworkStep, ANewUserBuildsANetworkAndStepFourCompilesIt)
     ASSERT_EQ(Saved.size(), 2u);
     EXPECT_EQ(Saved[0]->NameOfStation, "io-left");
     EXPECT_EQ(Saved[1]->IPAddress, "192.168.2.11");
+    ASSERT_NE(Saved[1]->SlotList.at(1)->Selected_Module, nullptr);
+    EXPECT_EQ(Saved[1]->SlotList.at(1)->Selected_Module->Name, "DIO 8xLogicLevel");
 
     Main.Btn_Click(Main.Btn_CreateBin);
     EXPECT_EQ(Configuration_Image.Devices_Compiled, 2);
