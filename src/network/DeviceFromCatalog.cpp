@@ -38,7 +38,7 @@ std::unique_ptr<TPROFINET_Device> Device_From_Catalog(const std::filesystem::pat
 
   auto Document = std::make_unique<TGSDML>();
   try {
-    if (!Document->Decode_GSDML((Gsdml_Folder / "").string(), File_Name.string())) return nullptr;
+    if (!Document->Decode_GSDML(Gsdml_Folder / File_Name)) return nullptr;
   } catch (const EGSDML_Load_Error&) {
     return nullptr;
   }

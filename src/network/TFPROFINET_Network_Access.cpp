@@ -20,6 +20,7 @@
 
 #include "base/AtomicWrite.h"
 #include "base/ShellState.h"
+#include "catalog/Catalog.h"
 #include "catalog/TFPROFINETCatalog.h"
 #include "gsdml/GSDML.h"
 #include "network/DeviceEditing.h"
@@ -361,13 +362,14 @@ bool TFPROFINET_Network_Access::Save_PROFINET_Netword_Project()
   std::error_code Error;
   if (Network_File_Unreadable && std::filesystem::exists(Network_File, Error)) {
     if (!Keep_Unreadable_File(Network_File)) {
-      Show_Message(Txt_Network_Not_Saved, TMsgKind::Error, TMsgButtons::Ok, Network_File.string() + Unreadable_Suffix);
+      Show_Message(Txt_Network_Not_Saved, TMsgKind::Error, TMsgButtons::Ok,
+                   Path_Text(Network_File) + Unreadable_Suffix);
       return false;
     }
   }
   Network_File_Unreadable = false;
   if (!::Save_PROFINET_Netword_Project(List_PROFINET_Device, Dir_Project)) {
-    Show_Message(Txt_Network_Not_Saved, TMsgKind::Error, TMsgButtons::Ok, Network_File.string());
+    Show_Message(Txt_Network_Not_Saved, TMsgKind::Error, TMsgButtons::Ok, Path_Text(Network_File));
     return false;
   }
   return true;
