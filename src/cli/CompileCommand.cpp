@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/ConfigurationFiles.h"
+#include "cli/StationWarnings.h"
 #include "image/ImageCompiler.h"
 
 int Run_Compile_Command(const TCliArgs& Args)
@@ -18,6 +19,7 @@ int Run_Compile_Command(const TCliArgs& Args)
     std::cerr << "vorlix-cli compile: " << Dir.string() << " is not a folder\n";
     return Exit_Failed;
   }
+  Print_Station_Warnings(Dir, "vorlix-cli compile: ", std::cerr);
   TConfiguration_Image Image;
   TImage_Result Result = Compile_Image(Dir, Image);
   if (!Result.Ok) {

@@ -27,6 +27,7 @@ struct TLeft_Out_Device {
   std::string NameOfStation;
   std::string DeviceName;
   std::string GSDML_FileName;
+  std::string Reason; // why, naming the copy
 };
 
 struct TNetwork_Load_Result {

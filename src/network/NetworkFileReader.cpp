@@ -80,16 +80,33 @@ std::string Check_Numbers(pugi::xml_node Network)
   return {};
 }
 
-std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, const std::string& File_Name)
+// The decoded copy, or null with Reason saying why the device cannot be built from it.
+std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, const std::string& File_Name,
+                                    std::string& Reason)
 {
+  const std::string Copy = std::string(Gsdml_Folder_Name) + "/" + File_Name;
+  if (File_Name.empty()) {
+    Reason = "no GSDML file is named";
+    return nullptr;
+  }
   // Only a name that stays inside the configuration's GSDML folder; dots within it are fine.
-  if (!Is_Plain_File_Name(File_Name)) return nullptr;
+  if (!Is_Plain_File_Name(File_Name)) {
+    Reason = "the GSDML file name \"" + File_Name + "\" has a folder part";
+    return nullptr;
+  }
   std::error_code Error;
-  if (!std::filesystem::is_regular_file(Gsdml_Folder / File_Name, Error)) return nullptr;
+  if (!std::filesystem::is_regular_file(Gsdml_Folder / File_Name, Error)) {
+    Reason = Copy + " is missing";
+    return nullptr;
+  }
   auto Document = std::make_unique<TGSDML>();
   try {
-    if (!Document->Decode_GSDML((Gsdml_Folder / "").string(), File_Name)) return nullptr;
-  } catch (const EGSDML_Load_Error&) {
+    if (!Document->Decode_GSDML((Gsdml_Folder / "").string(), File_Name)) {
+      Reason = Copy + " cannot be decoded: " + Document->Failure_Reason();
+      return nullptr;
+    }
+  } catch (const EGSDML_Load_Error& Load_Error) {
+    Reason = Copy + " cannot be read: " + Load_Error.what();
     return nullptr;
   }
   return Document;
@@ -197,10 +214,11 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
   const std::filesystem::path Gsdml_Folder = Project_Folder / Gsdml_Folder_Name;
   for (pugi::xml_node Element : Elements_Of(Network)) {
     const std::string File_Name = Text(Element, Network_Xml::GSDML_FileName);
-    std::unique_ptr<TGSDML> Document_Copy = Decode_Copy(Gsdml_Folder, File_Name);
+    std::string Reason;
+    std::unique_ptr<TGSDML> Document_Copy = Decode_Copy(Gsdml_Folder, File_Name, Reason);
     if (!Document_Copy) {
       Result.Left_Out.push_back(
-          {Text(Element, Network_Xml::NameOfStation), Text(Element, Network_Xml::DeviceName), File_Name});
+          {Text(Element, Network_Xml::NameOfStation), Text(Element, Network_Xml::DeviceName), File_Name, Reason});
       continue;
     }
     auto Device = std::make_unique<TPROFINET_Device>();

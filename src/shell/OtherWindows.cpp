@@ -14,6 +14,9 @@ std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Win
   Main_Window.FBoot = &Windows->FBoot;
   Windows->FBoot.Start_Program = Start_Program;
   Windows->FBoot.Save_Setting = [&Main_Window] { Main_Window.Save_Setting(); };
+  Main_Window.FPROFINET_Network_Access = &Windows->FPROFINET_Network_Access;
+  Windows->FPROFINET_Network_Access.FPROFINETCatalog = &Windows->FPROFINETCatalog;
+  Windows->FPROFINET_Network_Access.FPROFINET_Modules_Def = &Windows->FPROFINET_Modules_Def;
   TOther_Windows* W = Windows.get();
   Main_Window.Other_Set_Lang.push_back([W] { W->FNew_Project.Set_Lang(); });
   Main_Window.Other_Set_Lang.push_back([W] { W->FOpenConf.Set_Lang(); });
@@ -25,5 +28,7 @@ std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Win
   Main_Window.Check_Version = [W](std::function<void(TVersion_Answer)> Done) {
     W->FSoftOptions.Check_Version(std::move(Done));
   };
+  Main_Window.Other_Set_Lang.push_back([W] { W->FPROFINET_Modules_Def.Set_Lang(); });
+  Main_Window.Other_Set_Lang.push_back([W] { W->FPROFINET_Network_Access.Set_Lang(); });
   return Windows;
 }

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "catalog/TFPROFINETCatalog.h"
+#include "network/TFPROFINET_Modules_Def.h"
+#include "network/TFPROFINET_Network_Access.h"
 #include "params/TFParGen.h"
 #include "shell/TFAbout.h"
 #include "shell/TFNew_Project.h"
@@ -23,6 +25,8 @@ struct TOther_Windows {
   TFBoot FBoot;
   TFParGen FParGen;
   TFPROFINETCatalog FPROFINETCatalog;
+  TFPROFINET_Modules_Def FPROFINET_Modules_Def;
+  TFPROFINET_Network_Access FPROFINET_Network_Access;
 };
 
 std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Window);

@@ -228,6 +228,16 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {2667, "This device is already in the catalog: the new file is shown after the next start of the configurator"}, // message: Add Device of a device already filed
     {2668, "Search by name, vendor, vendor or device ID, order number"}, // catalog window search field
     {2669, "File already present in Catalog. Do you wanto to overwrite?"}, // message: Add Device over a file of the catalog folder
+    {2670, "Devices left out of the network: their GSDML copy is missing or cannot be read. OK saves the network without them."}, // message: the network loader left devices out (one line per device follows)
+    {2671, "Error! The network file cannot be read: an empty network is shown. OK keeps the old file beside it as PROFINET_Master_Network.xml.unreadable"}, // message: the network file was refused (the reason follows)
+    {2672, "Error! The network file cannot be saved"}, // message: the network file could not be written
+    {2673, "Another device has the same name of station"}, // network editor warning in the device list
+    {2674, "Another device has the same IP address"}, // network editor warning in the device list
+    {2675, "The name of station may hold only lower-case letters, digits, \"-\" and \".\""}, // network editor warning in the device list
+    {2676, "Each part of the name of station between dots must have 1 to 63 characters"}, // network editor warning in the device list
+    {2677, "A part of the name of station must not start or end with \"-\""}, // network editor warning in the device list
+    {2678, "The name of station must not have the form port-xyz or port-xyz-abcde"}, // network editor warning in the device list
+    {2679, "The name of station must not have the form of an IP address"}, // network editor warning in the device list
     {2680, "The configuration image could not be compiled. No bank file was written."}, // message: the compile stopped
     {2681, "The network holds more than 10 devices. The configuration image was not compiled."}, // message: more than 10 devices
     {2682, "The network block does not fit the converter's 262144 bytes. The configuration image was not compiled."}, // message: bank 2 too large

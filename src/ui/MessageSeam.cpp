@@ -40,7 +40,9 @@ bool Ask(const TMsgRequest& Request, const QString& Text)
 bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons, const std::string& Detail)
 {
   QString Text = Lang_QText(Text_Index);
-  if (!Detail.empty()) Text += "\n" + Q(Detail);
+  // A text that ends in a blank ("Update Time must be major or equal to ") reads on into its
+  // detail; any other detail stands on a line of its own.
+  if (!Detail.empty()) Text += (Text.endsWith(' ') ? QString() : QString("\n")) + Q(Detail);
   return Ask(TMsgRequest{Text_Index, Kind, Buttons, Detail, {}}, Text);
 }
 

@@ -19,8 +19,8 @@ struct TMsgRequest {
 
 using TMsgHandler = std::function<bool(const TMsgRequest&)>;
 
-// Shows Lang_Texts[Text_Index], with Detail on a line of its own when not empty. Returns
-// true for OK or Yes.
+// Shows Lang_Texts[Text_Index], with Detail on a line of its own when not empty (right after
+// the text when the text ends in a blank). Returns true for OK or Yes.
 bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons = TMsgButtons::Ok, const std::string& Detail = {});
 
 // Shows Text, a message joined from table texts and names; tests see First_Index, the

@@ -355,6 +355,16 @@ TEST(NetworkFile, DevicesWithoutAUsableCopyAreLeftOutAndReported)
   }
   EXPECT_EQ(Stations, "abcdefg");
   EXPECT_EQ(Result.Left_Out[0].GSDML_FileName, "../outside.xml");
+  // Each is reported with why, naming the copy.
+  const char* const Reasons[] = {"\"../outside.xml\" has a folder part",
+                                 "\"sub/inner.xml\" has a folder part",
+                                 "\"sub\\inner.xml\" has a folder part",
+                                 "GSDML/missing.xml is missing",
+                                 "no GSDML file is named",
+                                 "GSDML/broken.xml cannot be read",
+                                 "GSDML/incomplete.xml cannot be decoded"};
+  for (size_t K = 0; K < std::size(Reasons); ++K)
+    EXPECT_NE(Result.Left_Out[K].Reason.find(Reasons[K]), std::string::npos) << Result.Left_Out[K].Reason;
 }
 
 TEST(NetworkFile, OnlyANameThatIsNotAPlainFileNameIsRefused)
