@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; runs apt-get update only when one is missing.
-# With --sanitizers also clang and its runtimes, for the sanitizer build and the fuzz targets.
+# Installs the Debian packages the build needs, and any named as arguments; runs apt-get
+# update only when one is missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libpugixml-dev libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev)
-if [ "${1:-}" = "--sanitizers" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+          libbenchmark-dev nlohmann-json3-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -33,15 +33,15 @@ std::filesystem::path Previous_Path(const std::filesystem::path& Target)
   return Target.parent_path() / ("." + Target.filename().string() + ".previous");
 }
 
-// Writes Content to a new temporary file beside Target and returns its path, or an empty
-// path when it could not be written completely.
-std::string Write_Temporary(const std::filesystem::path& Target, std::string_view Content)
+// Writes Content to a new temporary file beside Target with the given mode and returns its
+// path, or an empty path when it could not be written completely.
+std::string Write_Temporary(const std::filesystem::path& Target, std::string_view Content, std::filesystem::perms Mode)
 {
   std::string Temp = (Target.parent_path() / ("." + Target.filename().string() + ".XXXXXX")).string();
   const int Fd = mkstemp(Temp.data());
   if (Fd < 0) return {};
-  // mkstemp creates 0600; configuration files are ordinary user files.
-  fchmod(Fd, 0644);
+  // mkstemp creates 0600; the descriptor stays writable whatever mode the file gets.
+  fchmod(Fd, static_cast<mode_t>(Mode));
   const char* Data = Content.data();
   size_t Left = Content.size();
   bool Ok = true;
@@ -78,7 +78,8 @@ bool Keep_Previous(const std::filesystem::path& Target, bool& Existed)
   std::string Content;
   std::string Error;
   if (!Read_Whole_File(Target, Content, Error)) return false;
-  const std::string Temp = Write_Temporary(Previous, Content);
+  const std::string Temp = Write_Temporary(
+      Previous, Content, static_cast<std::filesystem::perms>(Status.st_mode) & std::filesystem::perms::mask);
   if (Temp.empty()) return false;
   if (Atomic_Write_Calls().Rename(Temp.c_str(), Previous.c_str()) == 0) return true;
   std::remove(Temp.c_str());
@@ -131,7 +132,7 @@ bool Write_Files_Atomically(const std::vector<TFile_Content>& Files)
     }
   };
   for (const TFile_Content& File : Files) {
-    std::string Temp = Write_Temporary(File.Target, File.Content);
+    std::string Temp = Write_Temporary(File.Target, File.Content, File.Mode);
     if (Temp.empty()) {
       Remove_Temps();
       return false;

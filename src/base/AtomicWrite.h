@@ -25,6 +25,9 @@ bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view
 struct TFile_Content {
   std::filesystem::path Target;
   std::string_view Content;
+  // Configuration files are ordinary user files; a copy of a file the user gave keeps its mode.
+  std::filesystem::perms Mode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                std::filesystem::perms::group_read | std::filesystem::perms::others_read;
 };
 bool Write_Files_Atomically(const std::vector<TFile_Content>& Files);
 

@@ -53,6 +53,27 @@ std::u32string Folded(std::string_view Text)
   return Points;
 }
 
+// Names Windows keeps for devices, with or without an extension, in any letter case: a
+// folder of such a name cannot be made or copied there.
+bool Is_Reserved_Device_Name(std::string_view Name)
+{
+  static constexpr std::string_view Device_Names[] = {"CON", "PRN", "AUX", "NUL"};
+  static constexpr std::string_view Numbered_Device_Names[] = {"COM", "LPT"};
+  std::string_view Base = Name.substr(0, Name.find('.'));
+  // Windows also drops blanks at the end of the part before the extension ("CON .txt").
+  Base = Base.substr(0, Base.find_last_not_of(' ') + 1);
+  std::string Upper(Base);
+  for (char& C : Upper)
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+  for (std::string_view Device : Device_Names)
+    if (Upper == Device) return true;
+  constexpr size_t Numbered_Length = 4;
+  if (Upper.size() != Numbered_Length || Upper.back() < '1' || Upper.back() > '9') return false;
+  for (std::string_view Device : Numbered_Device_Names)
+    if (Upper.starts_with(Device)) return true;
+  return false;
+}
+
 bool Is_Control_Character(char32_t Point)
 {
   constexpr char32_t First_C1 = 0x80;
@@ -66,6 +87,9 @@ bool Is_Storable_Configuration_Name(const std::string& Name)
 {
   if (Name == "." || Name == "..") return false;
   if (Name.find_first_of(Refused_Characters) != std::string::npos) return false;
+  // Windows drops a trailing dot or blank, so the copied folder would get another name.
+  if (!Name.empty() && (Name.back() == '.' || Name.back() == ' ')) return false;
+  if (Is_Reserved_Device_Name(Name)) return false;
   const std::u32string Points = Code_Points(Name);
   return std::none_of(Points.begin(), Points.end(), Is_Control_Character);
 }

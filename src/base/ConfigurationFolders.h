@@ -15,9 +15,11 @@ inline constexpr int Text_Name_Not_Valid = 105;
 inline constexpr int Text_Name_Exists = 106;
 inline constexpr int Text_Name_Empty = 107;
 
-// False for "." and "..", and for names holding a path separator, a control character or a
-// character that Windows refuses in a folder name: the folder must stay inside PROJECTS and
-// the PROJECTS folder must survive a copy to any desktop system.
+// False for "." and "..", for names holding a path separator, a control character or a
+// character that Windows refuses in a folder name, for names ending with a dot or a blank,
+// and for the device names Windows keeps ("CON", "PRN", "AUX", "NUL", "COM1" to "COM9",
+// "LPT1" to "LPT9", with or without an extension, in any letter case): the folder must stay
+// inside PROJECTS and the PROJECTS folder must survive a copy to any desktop system.
 bool Is_Storable_Configuration_Name(const std::string& Name);
 
 // Creates Projects/Name and its "bin" subfolder. The name is used as typed. Returns the text

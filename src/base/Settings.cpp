@@ -4,6 +4,7 @@
 
 #include "base/AtomicWrite.h"
 #include "base/ShellState.h"
+#include "base/XmlReading.h"
 
 namespace {
 
@@ -40,12 +41,10 @@ void Read_Settings(const std::filesystem::path& File)
   for (const TOption_Element& Option : Option_Elements) *Option.Value = false;
 
   pugi::xml_document Document;
-  // Declarations, comments and instructions are kept: the root is the first node of the
-  // document whatever it is, so a file that starts with a declaration gives the defaults.
-  if (!Document.load_file(File.c_str(),
-                          pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi))
-    return;
-  const pugi::xml_node Root = Document.first_child();
+  if (!Document.load_file(File.c_str())) return;
+  // The root's name is not compared; a declaration or a comment a hand edit put before it
+  // does not hide the settings.
+  const pugi::xml_node Root = First_Element(Document);
   Project_Name = Value_Of(Root, "lastproj", "projectname", "");
   Last_IP_Address = Value_Of(Root, "lastipadd", "ipaddress", Default_IP_Address);
   Language_Name = Value_Of(Root, "lastlang", "language", Default_Language);

@@ -53,7 +53,7 @@ std::chrono::milliseconds Start_Program_Limit()
   return Limit();
 }
 
-void Start_Program(const std::string& NomeSW, const std::string& Parameter, bool /*tipo*/)
+bool Start_Program(const std::string& NomeSW, const std::string& Parameter, bool /*tipo*/)
 {
   std::vector<std::string> Args = Split_Parameter(Parameter);
   Args.insert(Args.begin(), NomeSW);
@@ -62,14 +62,14 @@ void Start_Program(const std::string& NomeSW, const std::string& Parameter, bool
   Argv.push_back(nullptr);
 
   pid_t Pid = 0;
-  if (posix_spawn(&Pid, NomeSW.c_str(), nullptr, nullptr, Argv.data(), environ) != 0) return;
+  if (posix_spawn(&Pid, NomeSW.c_str(), nullptr, nullptr, Argv.data(), environ) != 0) return false;
 
   const auto Start = std::chrono::steady_clock::now();
   while (true) {
     int Status = 0;
     const pid_t Done = waitpid(Pid, &Status, WNOHANG);
-    if (Done != 0) return; // ended (or no longer ours to wait for)
-    if (std::chrono::steady_clock::now() - Start > Limit()) return;
+    if (Done != 0) return true; // ended (or no longer ours to wait for)
+    if (std::chrono::steady_clock::now() - Start > Limit()) return true;
     std::this_thread::sleep_for(Poll_Interval);
   }
 }

@@ -6,28 +6,26 @@
 
 namespace {
 
-TAddDeviceOutcome Refuse(TPROFINET_Catalog& Catalog, const std::string& Name, const std::string& Reason)
+TAddDeviceOutcome Refuse(TPROFINET_Catalog& Catalog, const std::filesystem::path& File, const std::string& Reason)
 {
-  Catalog.Refuse(Name, Reason);
+  Catalog.Refuse(File, Reason);
   return {TAddDeviceResult::Refused, Reason};
 }
 
-// Copies Chosen over Target, which the loader must be able to take at the next start: the
-// copy is written like every file of this program, so a failure half-way leaves the earlier
-// file whole, and it is writable even when the original is read-only. Empty when done,
-// otherwise why not.
+// Copies Chosen over Target through the atomic write, so a failure half-way leaves the earlier
+// file whole. The copy keeps the mode of the file the user gave, and a file picked inside the
+// catalog folder is left as it is: its mode is the user's to set. Empty when done, otherwise why
+// not.
 std::string Copy_Into_Catalog(const std::filesystem::path& Chosen, const std::filesystem::path& Target)
 {
   std::error_code Error;
-  if (std::filesystem::equivalent(Chosen, Target, Error)) {
-    std::filesystem::permissions(Target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
-                                 Error);
-    return Error ? Error.message() : std::string();
-  }
+  if (std::filesystem::equivalent(Chosen, Target, Error)) return {};
   std::string Content;
   std::string Why;
   if (!Read_Whole_File(Chosen, Content, Why)) return Why;
-  if (!Write_File_Atomically(Target, Content)) return "the file cannot be written";
+  const std::filesystem::perms Mode = std::filesystem::status(Chosen, Error).permissions();
+  if (Error) return Error.message();
+  if (!Write_Files_Atomically({{Target, Content, Mode}})) return "the file cannot be written";
   return {};
 }
 
@@ -39,15 +37,15 @@ TAddDeviceOutcome Add_Device_To_Catalog(TPROFINET_Catalog& Catalog, const std::f
 {
   const std::string Name = Path_Text(Chosen.filename());
   const TDecodedFile Check = Decode_Catalog_File(Chosen.parent_path(), Name);
-  if (!Check.Document) return Refuse(Catalog, Name, Check.Reason);
+  if (!Check.Document) return Refuse(Catalog, Chosen, Check.Reason);
 
   const std::filesystem::path Target = Catalog_Folder / Chosen.filename();
   if (std::filesystem::exists(Target) && !Confirm_Overwrite()) return {TAddDeviceResult::Not_Overwritten, {}};
   if (const std::string Error = Copy_Into_Catalog(Chosen, Target); !Error.empty())
-    return Refuse(Catalog, Name, "cannot be copied into the catalog folder: " + Error);
+    return Refuse(Catalog, Target, "cannot be copied into the catalog folder: " + Error);
 
   TDecodedFile Copy = Decode_Catalog_File(Catalog_Folder, Name);
-  if (!Copy.Document) return Refuse(Catalog, Name, Copy.Reason);
+  if (!Copy.Document) return Refuse(Catalog, Target, Copy.Reason);
   if (!Catalog.Insert_in_Catalog(std::move(Copy.Document))) return {TAddDeviceResult::Kept_Earlier, {}};
   Catalog.Forget_Refusal(Name);
   return {TAddDeviceResult::Added, {}};

@@ -104,10 +104,11 @@ bool TPROFINET_Catalog::Insert_in_Catalog(std::unique_ptr<TGSDML> Document)
   return true;
 }
 
-void TPROFINET_Catalog::Refuse(const std::string& File_Name, const std::string& Reason)
+void TPROFINET_Catalog::Refuse(const std::filesystem::path& File, const std::string& Reason)
 {
+  const std::string File_Name = Path_Text(File.filename());
   Forget_Refusal(File_Name);
-  Refused_List.push_back({File_Name, Reason});
+  Refused_List.push_back({File_Name, Path_Text(File), Reason});
 }
 
 void TPROFINET_Catalog::Forget_Refusal(const std::string& File_Name)

@@ -78,8 +78,9 @@ public:
 
 // A file the catalog could not take, and why, so the engineer can mend it.
 struct TCat_Refused {
-  std::string File_Name;
-  std::string Reason;
+  std::string File_Name; // as the catalog folder lists it
+  std::string Path;      // the file that was read, folder included
+  std::string Reason;    // names the line and column, never the path
 };
 
 class TPROFINET_Catalog {
@@ -93,8 +94,9 @@ public:
   // entry with the same four keys is there already.
   bool Insert_in_Catalog(std::unique_ptr<TGSDML> Document);
 
-  // Remembers why a file was not taken; a later refusal of the same name replaces it.
-  void Refuse(const std::string& File_Name, const std::string& Reason);
+  // Remembers why File was not taken, under its file name; a later refusal of the same name
+  // replaces it.
+  void Refuse(const std::filesystem::path& File, const std::string& Reason);
   // Forgets the refusal of a file that has now been taken.
   void Forget_Refusal(const std::string& File_Name);
 

@@ -3,10 +3,10 @@
 #include "catalog/LoadCatalog.h"
 
 TPROFINETCatLoad::TPROFINETCatLoad(TPROFINET_Catalog& Catalog, std::filesystem::path Folder, TPost Post,
-                                   TStep Show_Loading_Catalog, TStep Hide_Loading_Catalog)
+                                   TStep Show_Loading_Catalog, TStep Hide_Loading_Catalog, TShow_Progress Show_Progress)
     : FCatalog(Catalog), FFolder(std::move(Folder)), FPost(std::move(Post)),
       FShow_Loading_Catalog(std::move(Show_Loading_Catalog)), FHide_Loading_Catalog(std::move(Hide_Loading_Catalog)),
-      FThread([this] { Execute(); })
+      FShow_Progress(std::move(Show_Progress)), FThread([this] { Execute(); })
 {
 }
 
@@ -24,7 +24,14 @@ TPROFINETCatLoad::~TPROFINETCatLoad()
 void TPROFINETCatLoad::Execute()
 {
   if (!Synchronize(FShow_Loading_Catalog)) return;
-  Load_Catalog(FCatalog, FFolder, FStop);
+  TLoad_Progress Progress;
+  if (FShow_Progress) {
+    // Posted, not waited for: the count is for the eye, the hide step below is the hand-off.
+    Progress = [this](size_t Read, size_t Total) {
+      FPost([Show = FShow_Progress, Read, Total] { Show(Read, Total); });
+    };
+  }
+  Load_Catalog(FCatalog, FFolder, FStop, 0, Progress);
   if (!Synchronize(FHide_Loading_Catalog)) return;
   std::unique_lock Lock(FSync->Mutex);
   FSync->Wake.wait(Lock, [this] { return FSync->Stop; });

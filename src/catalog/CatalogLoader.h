@@ -24,10 +24,12 @@ public:
   using TStep = std::function<void()>;
   // Queues a step to run on the main thread, or drops it when the main thread's window is gone.
   using TPost = std::function<void(TStep Step)>;
+  // Shows on the main thread how many of how many catalog files are read; not waited for.
+  using TShow_Progress = std::function<void(size_t Read, size_t Total)>;
 
   // Starts the thread at once; Catalog must outlive the loader.
   TPROFINETCatLoad(TPROFINET_Catalog& Catalog, std::filesystem::path Folder, TPost Post, TStep Show_Loading_Catalog,
-                   TStep Hide_Loading_Catalog);
+                   TStep Hide_Loading_Catalog, TShow_Progress Show_Progress = {});
   ~TPROFINETCatLoad();
   TPROFINETCatLoad(const TPROFINETCatLoad&) = delete;
   TPROFINETCatLoad& operator=(const TPROFINETCatLoad&) = delete;
@@ -42,6 +44,7 @@ private:
   const TPost FPost;
   const TStep FShow_Loading_Catalog;
   const TStep FHide_Loading_Catalog;
+  const TShow_Progress FShow_Progress;
 
   // Shared with the steps in flight, which may outlive the loader in the main thread's queue.
   struct TSyncState {

@@ -1,6 +1,7 @@
 #include "catalog/LoadCatalog.h"
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 #include "catalog/AsciiCase.h"
@@ -14,11 +15,6 @@ constexpr std::string_view Name_Suffix = ".XML";
 bool Listed_Before(const std::string& A, const std::string& B)
 {
   return std::pair(Ascii_Upper(A), std::string_view(A)) < std::pair(Ascii_Upper(B), std::string_view(B));
-}
-
-bool Is_Read_Only(std::filesystem::perms Permissions)
-{
-  return (Permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
 // Positions of Names, largest file first: a catalog often has one file far larger than the
@@ -55,8 +51,8 @@ std::vector<std::string> Catalog_Files(const std::filesystem::path& Folder)
     if (!Is_Catalog_File_Name(Name)) continue;
     std::error_code Status_Error;
     const std::filesystem::file_status Status = It->status(Status_Error);
-    if (!Status_Error && std::filesystem::is_regular_file(Status) && !Is_Read_Only(Status.permissions()))
-      Names.push_back(Name);
+    // Whether the file is writable does not matter: an installed catalog is read-only.
+    if (!Status_Error && std::filesystem::is_regular_file(Status)) Names.push_back(Name);
   }
   std::sort(Names.begin(), Names.end(), Listed_Before);
   return Names;
@@ -77,15 +73,23 @@ TDecodedFile Decode_Catalog_File(const std::filesystem::path& Folder, const std:
 }
 
 void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder, const std::atomic<bool>& Stop,
-                  unsigned Decode_Threads)
+                  unsigned Decode_Threads, const TLoad_Progress& Progress)
 {
   const std::vector<std::string> Names = Catalog_Files(Folder);
   const std::vector<size_t> Order = Largest_First(Folder, Names);
   std::vector<TDecodedFile> Decoded(Names.size());
   std::atomic<size_t> Next{0};
+  // Counted and reported under one lock, so the counts arrive in order.
+  std::mutex Progress_Mutex;
+  size_t Read = 0;
+  if (Progress) Progress(Read, Names.size());
   const auto Decode_Files = [&] {
-    for (size_t N = Next++; N < Order.size() && !Stop; N = Next++)
+    for (size_t N = Next++; N < Order.size() && !Stop; N = Next++) {
       Decoded[Order[N]] = Decode_Catalog_File(Folder, Names[Order[N]]);
+      if (!Progress) continue;
+      const std::lock_guard Lock(Progress_Mutex);
+      Progress(++Read, Names.size());
+    }
   };
 
   if (Decode_Threads == 0) Decode_Threads = std::max(1u, std::thread::hardware_concurrency());
@@ -102,7 +106,7 @@ void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folde
     if (Decoded[I].Document) {
       Catalog.Insert_in_Catalog(std::move(Decoded[I].Document));
     } else {
-      Catalog.Refuse(Names[I], Decoded[I].Reason);
+      Catalog.Refuse(Folder / Names[I], Decoded[I].Reason);
     }
   }
 }

@@ -36,7 +36,10 @@ TFCatalogRefused::TFCatalogRefused(const std::vector<TCat_Refused>& Refused, QWi
   ASG_Refused->verticalHeader()->hide();
   ASG_Refused->horizontalHeader()->setStretchLastSection(true);
   for (size_t Row = 0; Row < Refused.size(); ++Row) {
-    ASG_Refused->setItem(static_cast<int>(Row), Column_File, new QTableWidgetItem(Q(Refused[Row].File_Name)));
+    // The name as the catalog folder lists it; where the file lies is one hover away.
+    auto* File_Item = new QTableWidgetItem(Q(Refused[Row].File_Name));
+    File_Item->setToolTip(Q(Refused[Row].Path));
+    ASG_Refused->setItem(static_cast<int>(Row), Column_File, File_Item);
     ASG_Refused->setItem(static_cast<int>(Row), Column_Reason, new QTableWidgetItem(Q(Refused[Row].Reason)));
   }
   ASG_Refused->resizeColumnToContents(Column_File);

@@ -24,7 +24,7 @@ void Print_Json(std::ostream& Out, const TCatalogTree& Tree, const TPROFINET_Cat
                                   {"refused", nlohmann::ordered_json::array()}};
   for (const auto& Item : Tree.Items()) Document["tree"].push_back(Node_Json(*Item));
   for (const TCat_Refused& R : Catalog.Refused_List)
-    Document["refused"].push_back({{"file", R.File_Name}, {"reason", R.Reason}});
+    Document["refused"].push_back({{"file", R.File_Name}, {"path", R.Path}, {"reason", R.Reason}});
   // File names and texts of foreign files need not be valid UTF-8.
   Out << Document.dump(Json_Indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
 }
@@ -51,8 +51,11 @@ int Run_Catalog_Command(const TCliArgs& Args)
     std::cerr << "vorlix-cli catalog: '" << Args[0] << "' is not a folder\n";
     return Exit_Failed;
   }
+  // Refused files carry the full path in the JSON output, whatever form the folder was given in.
+  std::error_code Error;
+  const std::filesystem::path Full_Folder = std::filesystem::absolute(Folder, Error);
   TPROFINET_Catalog Catalog;
-  Load_Catalog(Catalog, Folder);
+  Load_Catalog(Catalog, Error ? Folder : Full_Folder);
   TCatalogTree Tree;
   Build_Catalog_Tree(Catalog, Tree);
   if (Json) {

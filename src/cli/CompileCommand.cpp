@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/ConfigurationFiles.h"
+#include "cli/StationWarnings.h"
 #include "image/ImageCompiler.h"
 
 int Run_Compile_Command(const TCliArgs& Args)
@@ -18,11 +19,16 @@ int Run_Compile_Command(const TCliArgs& Args)
     std::cerr << "vorlix-cli compile: " << Dir.string() << " is not a folder\n";
     return Exit_Failed;
   }
+  Print_Station_Warnings(Dir, "vorlix-cli compile: ", std::cerr);
   TConfiguration_Image Image;
   TImage_Result Result = Compile_Image(Dir, Image);
   if (!Result.Ok) {
     std::cerr << "vorlix-cli compile: compile stopped, no bank file written: " << Result.Message << "\n";
     return Exit_Failed;
+  }
+  // Such values are compiled as typed, as the window compiles them after its question.
+  for (const TParameter_Value_Warning& Warning : Image.Tables.Value_Warnings) {
+    std::cerr << "vorlix-cli compile: warning: " << Warning.Text() << "\n";
   }
   std::error_code Error;
   std::filesystem::create_directories(Dir / Bin_Folder_Name, Error);

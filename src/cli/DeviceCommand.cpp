@@ -98,7 +98,8 @@ json Subslots_Json(const std::vector<TPROFINET_Subslot>& Subslots)
   return List;
 }
 
-json Device_Json(const TPROFINET_Device& Device)
+// Category: the display text of the chosen access point's category, empty when it has none.
+json Device_Json(const TPROFINET_Device& Device, const std::string& Category)
 {
   json Slots = json::array();
   for (const auto& Slot : Device.SlotList) {
@@ -118,6 +119,7 @@ json Device_Json(const TPROFINET_Device& Device)
                        {"template_subslots", Subslots_Json(Module->SubslotsList)}});
   }
   return {{"name_of_station", Device.NameOfStation},
+          {"category", Category},
           {"fixed_in_slots", Device.FixedInSlots},
           {"min_device_interval", Device.MinDevInterval},
           {"send_clocks", Device.Values_SendClock},
@@ -186,16 +188,19 @@ int Run_Device_Command(const TCliArgs& Args)
       return Exit_Failed;
     }
   } catch (const EGSDML_Load_Error& Error) {
-    std::cerr << "vorlix-cli device: " << Error.what() << "\n";
+    std::cerr << "vorlix-cli device: " << Options.File << ": " << Error.what() << "\n";
     return Exit_Failed;
   }
   const TDeviceAccessPointList* AccessPoints = Document->ProfileBody->ApplicationProcess->DeviceAccessPointList.get();
-  if (!AccessPoints || !AccessPoints->Get_DeviceAccessPointItem(Options.Dap, Options.Category, *Document)) {
+  const TDeviceAccessPointItem* AccessPoint =
+      AccessPoints ? AccessPoints->Get_DeviceAccessPointItem(Options.Dap, Options.Category, *Document) : nullptr;
+  if (!AccessPoint) {
     std::cerr << "vorlix-cli device: no access point named \"" << Options.Dap << "\"";
     if (!Options.Category.empty()) std::cerr << " in category \"" << Options.Category << "\"";
     std::cerr << " in " << Options.File << "\n";
     return Exit_Failed;
   }
+  const std::string Category = Document->GetString_ExternalTextList(AccessPoint->ModuleInfo->CategoryRef);
   TPROFINET_Device Device;
   Device.DeviceName = Options.Dap;
   Device.DeviceCategoryRef = Options.Category;
@@ -203,7 +208,7 @@ int Run_Device_Command(const TCliArgs& Args)
   Device.ReadInfoFromGSDML(".");
   if (Options.Json) {
     // Display texts of foreign files need not be valid UTF-8.
-    std::cout << Device_Json(Device).dump(Json_Indent, ' ', false, json::error_handler_t::replace) << "\n";
+    std::cout << Device_Json(Device, Category).dump(Json_Indent, ' ', false, json::error_handler_t::replace) << "\n";
   } else {
     Print_Device(std::cout, Device);
   }

@@ -38,7 +38,7 @@ TDecodeOutcome Decode(TGSDML& GSDML, const std::filesystem::path& File)
     Outcome.Error = GSDML.Failure_Reason();
   } catch (const EGSDML_Load_Error& E) {
     Outcome.Loaded = false;
-    Outcome.Error = E.what();
+    Outcome.Error = File.string() + ": " + E.what();
   }
   return Outcome;
 }
@@ -120,6 +120,7 @@ json Modules_Json(const TGSDML& GSDML)
   for (const auto& Item : List->ModuleItemList) {
     Items.push_back({{"id", Item->ID},
                      {"name", GSDML.GetString_ExternalTextList(Item->ModuleInfo->Name)},
+                     {"category", GSDML.GetString_ExternalTextList(Item->ModuleInfo->CategoryRef)},
                      {"ident", Item->ModuleIdentNumber},
                      {"virtual_submodules", Virtual_Submodules_Json(Item->VirtualSubmoduleList.get())},
                      {"useable_submodules", Count_Of(Item->UseableSubmodules.get())}});

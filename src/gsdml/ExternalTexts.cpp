@@ -56,5 +56,8 @@ bool TExternalTextList::Read_ExternalTextList(TXmlNode Node)
 
 const TTextItem* TExternalTextList::Find_Primary_Text(std::string_view TextId) const
 {
+  // Some makers' files hold a text with an empty identifier; an element that names no text
+  // (no category, no info text) must not pick it up.
+  if (TextId.empty()) return nullptr;
   return Primary_Index.Find(TextId, PrimaryLanguage->TextList, &TTextItem::TextId);
 }

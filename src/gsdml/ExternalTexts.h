@@ -59,7 +59,8 @@ public:
 
   bool Read_ExternalTextList(TXmlNode Node);
 
-  // First primary-language item with this identifier, or null.
+  // First primary-language item with this identifier, or null; an empty identifier names no
+  // text.
   const TTextItem* Find_Primary_Text(std::string_view TextId) const;
 
   std::unique_ptr<TPrimaryLanguage> PrimaryLanguage = std::make_unique<TPrimaryLanguage>();

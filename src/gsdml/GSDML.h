@@ -25,7 +25,7 @@ public:
   bool Decode_GSDML(const std::filesystem::path& GSDML_Path, const std::string& GSDML_FileName);
 
   // Display text of a text identifier from the primary language; any text that is not a
-  // known identifier comes back unchanged.
+  // known identifier comes back unchanged, so an empty identifier gives an empty text.
   std::string GetString_ExternalTextList(std::string_view Str) const;
 
   // The non-negative numbers of a blank-separated list into ArrValueList, in order.

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "base/XmlReading.h"
 #include "gsdml/GsdmlLoadError.h"
 
 namespace {
@@ -139,10 +140,7 @@ void TXmlDocument::Load_File(const std::filesystem::path& File)
   if (!std::filesystem::is_regular_file(File, Error)) throw EGSDML_Load_Error(File.string() + ": not a regular file");
   const pugi::xml_parse_result Result = Document->load_file(File.c_str());
   if (Result) return;
-  std::string What = File.string() + ": " + Result.description();
-  if (Result.status != pugi::status_file_not_found && Result.status != pugi::status_io_error)
-    What += " at offset " + std::to_string(Result.offset);
-  throw EGSDML_Load_Error(What);
+  throw EGSDML_Load_Error(Xml_Load_Error_Text(File, Result));
 }
 
 TXmlNode TXmlDocument::Top_Element(std::string_view Local, TDecodeFailure* Failure) const

@@ -8,6 +8,7 @@
 #include "image/ByteWriter.h"
 #include "image/CharacterBytes.h"
 #include "image/XmlInput.h"
+#include "params/ParGenDocument.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -76,10 +77,9 @@ void Apply_ParGen_File(const std::filesystem::path& File, TParameter_Block& Bloc
 {
   if (!std::filesystem::exists(File)) return;
   pugi::xml_document Document;
-  Load_Xml_For_Compile(File, Document);
-  // The first top-level node is the root whatever its name or kind; a leading comment
-  // therefore yields every default.
-  Apply_ParGen(Document.first_child(), Block);
+  // Read as the parameter window reads it, so the converter gets the values the window shows.
+  Load_Xml_For_Compile(File, Document, ParGen_Parse_Options);
+  Apply_ParGen(ParGen_Root(Document), Block);
 }
 
 uint32_t Parameter_Block_Checksum(std::span<const uint8_t> Block)

@@ -32,7 +32,8 @@ struct TParameter_Block {
 // for missing elements are the compiler's own, not the parameter window's.
 void Apply_ParGen(const pugi::xml_node& Root, TParameter_Block& Block);
 
-// Reads "ParGen.xml" when it exists; throws TCompile_Stop when it is not well-formed.
+// Reads "ParGen.xml" when it exists, with the parameter window's reading of the file;
+// throws TCompile_Stop when it is not well-formed or holds no element.
 void Apply_ParGen_File(const std::filesystem::path& File, TParameter_Block& Block);
 
 // The 2048 bytes of the block, checksum included.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
-// Loads File into Document, comments included (a reader that takes the first top-level
-// node must see a leading comment). Throws TCompile_Stop naming the file and the line.
-void Load_Xml_For_Compile(const std::filesystem::path& File, pugi::xml_document& Document);
+// Loads File into Document with the parser Options of the file's own readers. Throws
+// TCompile_Stop naming the file, the line and the column.
+void Load_Xml_For_Compile(const std::filesystem::path& File, pugi::xml_document& Document,
+                          unsigned Options = pugi::parse_default | pugi::parse_comments);

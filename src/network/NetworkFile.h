@@ -31,7 +31,7 @@ struct TLeft_Out_Device {
   std::string NameOfStation;
   std::string DeviceName;
   std::string GSDML_FileName;
-  std::string Reason = {}; // why, when the loader says
+  std::string Reason; // why it was left out
 };
 
 struct TNetwork_Load_Result {

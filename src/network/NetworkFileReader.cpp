@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "base/ConfigurationFiles.h"
+#include "base/XmlReading.h"
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
 #include "network/NetworkFile.h"
@@ -79,21 +80,33 @@ std::string Check_Numbers(pugi::xml_node Network)
   return {};
 }
 
-// A file name that stays inside the configuration's GSDML folder.
-bool Plain_File_Name(const std::string& Name)
+// The decoded copy, or null with Reason saying why the device cannot be built from it.
+std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, const std::string& File_Name,
+                                    std::string& Reason)
 {
-  return !Name.empty() && Name.find_first_of("/\\:") == std::string::npos && Name.find("..") == std::string::npos;
-}
-
-std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, const std::string& File_Name)
-{
-  if (!Plain_File_Name(File_Name)) return nullptr;
+  const std::string Copy = std::string(Gsdml_Folder_Name) + "/" + File_Name;
+  if (File_Name.empty()) {
+    Reason = "no GSDML file is named";
+    return nullptr;
+  }
+  // Only a name that stays inside the configuration's GSDML folder; dots within it are fine.
+  if (!Is_Plain_File_Name(File_Name)) {
+    Reason = "the GSDML file name \"" + File_Name + "\" has a folder part";
+    return nullptr;
+  }
   std::error_code Error;
-  if (!std::filesystem::is_regular_file(Gsdml_Folder / File_Name, Error)) return nullptr;
+  if (!std::filesystem::is_regular_file(Gsdml_Folder / File_Name, Error)) {
+    Reason = Copy + " is missing";
+    return nullptr;
+  }
   auto Document = std::make_unique<TGSDML>();
   try {
-    if (!Document->Decode_GSDML((Gsdml_Folder / "").string(), File_Name)) return nullptr;
-  } catch (const EGSDML_Load_Error&) {
+    if (!Document->Decode_GSDML((Gsdml_Folder / "").string(), File_Name)) {
+      Reason = Copy + " cannot be decoded: " + Document->Failure_Reason();
+      return nullptr;
+    }
+  } catch (const EGSDML_Load_Error& Load_Error) {
+    Reason = Copy + " cannot be read: " + Load_Error.what();
     return nullptr;
   }
   return Document;
@@ -186,8 +199,8 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
   pugi::xml_document Document;
   const pugi::xml_parse_result Parsed = Document.load_file(File.c_str());
   if (!Parsed) {
-    Result.Error = std::string(Network_File_Name) + " is not well-formed XML (" + Parsed.description() + " at offset " +
-                   std::to_string(Parsed.offset) + ")";
+    Result.Error =
+        std::string(Network_File_Name) + " is not well-formed XML (" + Xml_Load_Error_Text(File, Parsed) + ")";
     return Result;
   }
   const pugi::xml_node Network = Document.child(Network_Xml::Root).child(Network_Xml::Network);
@@ -210,10 +223,11 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
       continue;
     }
     const std::string File_Name = Text(Element, Network_Xml::GSDML_FileName);
-    std::unique_ptr<TGSDML> Document_Copy = Decode_Copy(Gsdml_Folder, File_Name);
+    std::string Reason;
+    std::unique_ptr<TGSDML> Document_Copy = Decode_Copy(Gsdml_Folder, File_Name, Reason);
     if (!Document_Copy) {
       Result.Left_Out.push_back(
-          {Text(Element, Network_Xml::NameOfStation), Text(Element, Network_Xml::DeviceName), File_Name});
+          {Text(Element, Network_Xml::NameOfStation), Text(Element, Network_Xml::DeviceName), File_Name, Reason});
       continue;
     }
     auto Device = std::make_unique<TPROFINET_Device>();

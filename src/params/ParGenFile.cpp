@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "base/AtomicWrite.h"
+#include "base/XmlReading.h"
+#include "params/ParGenDocument.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -34,10 +36,6 @@ constexpr int Row_STOPBITS = 17;
 constexpr const char* Flag_True = "1";
 constexpr const char* Flag_False = "0";
 
-// Every top-level node counts, and a value of blanks only survives a round trip.
-constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration |
-                                   pugi::parse_pi | pugi::parse_doctype | pugi::parse_ws_pcdata_single;
-
 std::optional<std::string> Element_Text(const pugi::xml_node& Root, int Row)
 {
   const pugi::xml_node Element = Root.child(Element_Names[Row]);
@@ -63,7 +61,7 @@ void Read_List_Index(const pugi::xml_node& Root, int Row, size_t Item_Count, int
 bool Is_Well_Formed(const std::filesystem::path& File)
 {
   pugi::xml_document Document;
-  return Document.load_file(File.c_str(), Parse_Options);
+  return Document.load_file(File.c_str(), ParGen_Parse_Options);
 }
 
 } // namespace
@@ -75,15 +73,10 @@ TParGen_Load_Result Load_ParGen(const std::filesystem::path& File, TParGen_Set& 
   if (!std::filesystem::exists(File, Error)) return {};
 
   pugi::xml_document Document;
-  const pugi::xml_parse_result Parsed = Document.load_file(File.c_str(), Parse_Options);
-  if (!Parsed) {
-    std::string Reason = Parsed.description();
-    if (Parsed.status != pugi::status_file_not_found && Parsed.status != pugi::status_io_error)
-      Reason += " (offset " + std::to_string(Parsed.offset) + ")";
-    return {TParGen_File_State::Unreadable, Reason};
-  }
+  const pugi::xml_parse_result Parsed = Document.load_file(File.c_str(), ParGen_Parse_Options);
+  if (!Parsed) return {TParGen_File_State::Unreadable, Xml_Load_Error_Text(File, Parsed)};
 
-  const pugi::xml_node Root = Document.first_child();
+  const pugi::xml_node Root = ParGen_Root(Document);
   Read_Address(Root, First_IP, Set.PROFINET_Master_IP);
   Read_Address(Root, First_SM, Set.PROFINET_Master_SM);
   Read_Address(Root, First_GAT, Set.PROFINET_Master_GAT);

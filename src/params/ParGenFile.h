@@ -15,9 +15,9 @@ struct TParGen_Load_Result {
   std::string Reason; // why an unreadable file was refused
 };
 
-// Fills Set from the file. Every value the file lacks keeps its default; a missing or
-// unreadable file gives all defaults. The first top-level node is the root whatever it is,
-// so a file that begins with a comment or a declaration gives all defaults too.
+// Fills Set from the file, read as the image compiler reads it (ParGenDocument.h). Every
+// value the file lacks keeps its default; a missing or unreadable file gives all defaults,
+// and an unreadable one (not well-formed, or without any element) says why.
 TParGen_Load_Result Load_ParGen(const std::filesystem::path& File, TParGen_Set& Set);
 
 // Replaces the file with the 18 values of Set. An existing file that is not well-formed is

@@ -14,11 +14,13 @@
 #include <QValidator>
 #include <QWheelEvent>
 #include <algorithm>
+#include <vector>
 
 #include "base/ShellState.h"
 #include "params/ParGenCheck.h"
 #include "params/ParGenFile.h"
 #include "text/ProjectTexts.h"
+#include "ui/Accessibility.h"
 #include "ui/CategoryPanel.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
@@ -172,6 +174,10 @@ void TFParGen::FormCreate()
   Btn_Cancel = Frame.Btn_Cancel;
   connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::Btn_CancelClick);
+  Make_OK_Default(Frame);
+  // The column scrolls to whichever field takes the focus; it needs no stop of its own.
+  CPG->setFocusPolicy(Qt::NoFocus);
+  for (QLineEdit* Edit : Address_Chain()) Name_After_Hint(Edit);
 
   // The wheel scrolls the column wherever the pointer is inside it, also over a list; the
   // address-byte edits get their "." handling through the same filter.
@@ -230,6 +236,14 @@ void TFParGen::Order_TAB_Panels()
   CP_PROFINET_Master->Set_Caption("1. " + Lang_QText(Txt_PROFINET_Master));
   CP_Serial->Set_Caption("2. " + Lang_QText(Txt_Serial_Panel));
   setTabOrder(CP_PROFINET_Master, CP_Serial);
+  // Fields in the order they stand, top to bottom and left to right, then OK and Cancel.
+  std::vector<QWidget*> Chain(E_PROFINET_Master_IP.begin(), E_PROFINET_Master_IP.end());
+  Chain.insert(Chain.end(), E_PROFINET_Master_SM.begin(), E_PROFINET_Master_SM.end());
+  Chain.push_back(CB_PROFINET_Master_GAT);
+  Chain.insert(Chain.end(), E_PROFINET_Master_GAT.begin(), E_PROFINET_Master_GAT.end());
+  Chain.insert(Chain.end(), {E_PROFINET_Master_NameStation, CB_Serial_Serial, CB_Serial_Baudrate, Cb_Serial_Parity,
+                             CB_Serial_StopBits, Btn_OK, Btn_Cancel});
+  for (size_t K = 0; K + 1 < Chain.size(); ++K) setTabOrder(Chain[K], Chain[K + 1]);
 }
 
 void TFParGen::Move_GroupBoxs()
@@ -267,6 +281,11 @@ void TFParGen::Set_Lang()
   for (QLabel* Label : {L_PROFINET_Master_IP, L_PROFINET_Master_SM, L_PROFINET_Master_NameStation, L_Serial_Serial,
                         L_Serial_Baudrate, L_Serial_Parity, L_Serial_StopBits})
     Label->adjustSize();
+  // The byte edits are named after their hints, which say which byte of which address.
+  L_PROFINET_Master_IP->setBuddy(E_PROFINET_Master_IP[0]);
+  L_PROFINET_Master_SM->setBuddy(E_PROFINET_Master_SM[0]);
+  Name_After_Label(L_PROFINET_Master_NameStation, E_PROFINET_Master_NameStation);
+  for (const auto& [Label, List] : Serial_Rows) Name_After_Label(Label, List);
   CB_PROFINET_Master_GAT->adjustSize();
 }
 
@@ -279,6 +298,7 @@ void TFParGen::FormShow()
     Show_Message(Text_ParGen_Unreadable, TMsgKind::Error, TMsgButtons::Ok, File_ParGen.string() + "\n" + Loaded.Reason);
   Is_Change = false;
   Move_GroupBoxs();
+  E_PROFINET_Master_IP[0]->setFocus();
 }
 
 void TFParGen::showEvent(QShowEvent* Event)

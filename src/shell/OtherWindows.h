@@ -6,17 +6,27 @@
 #include <memory>
 
 #include "catalog/TFPROFINETCatalog.h"
+#include "network/TFPROFINET_Modules_Def.h"
+#include "network/TFPROFINET_Network_Access.h"
 #include "params/TFParGen.h"
+#include "shell/TFAbout.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
+#include "shell/TFSoftOptions.h"
+#include "update/TFBoot.h"
 
 class TFVorlixeFirmWare;
 
 struct TOther_Windows {
   TFNew_Project FNew_Project;
   TFOpenConf FOpenConf;
+  TFAbout FAbout;
+  TFSoftOptions FSoftOptions;
+  TFBoot FBoot;
   TFParGen FParGen;
   TFPROFINETCatalog FPROFINETCatalog;
+  TFPROFINET_Modules_Def FPROFINET_Modules_Def;
+  TFPROFINET_Network_Access FPROFINET_Network_Access;
 };
 
 std::unique_ptr<TOther_Windows> Create_Other_Windows(TFVorlixeFirmWare& Main_Window);

@@ -1,4 +1,5 @@
-// Program start: the workspace beside the program, then the windows in their fixed order.
+// Program start: the workspace (beside the program, or the user's data folder for an
+// installed copy), then the windows in their fixed order.
 #pragma once
 
 class QApplication;

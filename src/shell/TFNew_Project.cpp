@@ -1,6 +1,7 @@
 #include "shell/TFNew_Project.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "base/ConfigurationFolders.h"
 #include "base/ShellState.h"
 #include "base/Workspace.h"
+#include "ui/Accessibility.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 
@@ -46,12 +48,16 @@ void TFNew_Project::FormCreate()
   Column->addWidget(Label1);
   Column->addWidget(E_New_Proj);
   Column->addStretch();
-  connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::E_New_ProjKeyPress);
+  // Return in the field is handled here and goes no further, so OK runs once.
+  E_New_Proj->installEventFilter(this);
 
   Btn_OK = Frame.Btn_OK;
   Btn_Cancel = Frame.Btn_Cancel;
   connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  Make_OK_Default(Frame);
+  setTabOrder(E_New_Proj, Btn_OK);
+  setTabOrder(Btn_OK, Btn_Cancel);
 
   setFixedSize(Client_Width, Client_Height);
   Set_Lang();
@@ -62,6 +68,7 @@ void TFNew_Project::Set_Lang()
   Set_Frame_Lang(this, Frame, Frame_Texts);
   Label1->setText(Lang_QText(Txt_Label1));
   E_New_Proj->setToolTip(Lang_QText(Txt_Hint_Name));
+  Name_After_Label(Label1, E_New_Proj);
 }
 
 void TFNew_Project::FormShow()
@@ -74,6 +81,18 @@ void TFNew_Project::showEvent(QShowEvent* Event)
 {
   if (!Event->spontaneous()) FormShow();
   QDialog::showEvent(Event);
+}
+
+bool TFNew_Project::eventFilter(QObject* Watched, QEvent* Event)
+{
+  if (Watched == E_New_Proj && Event->type() == QEvent::KeyPress) {
+    const int Key = static_cast<QKeyEvent*>(Event)->key();
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+      E_New_ProjKeyPress();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(Watched, Event);
 }
 
 void TFNew_Project::E_New_ProjKeyPress()

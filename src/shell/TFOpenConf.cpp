@@ -8,6 +8,7 @@
 
 #include "base/ConfigurationFolders.h"
 #include "base/ShellState.h"
+#include "ui/Accessibility.h"
 #include "ui/QtText.h"
 
 namespace {
@@ -50,6 +51,9 @@ void TFOpenConf::FormCreate()
   Btn_Cancel = Frame.Btn_Cancel;
   connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  Make_OK_Default(Frame);
+  setTabOrder(ListBox1, Btn_OK);
+  setTabOrder(Btn_OK, Btn_Cancel);
 
   setFixedSize(Client_Width, Client_Height);
   Set_Lang();
@@ -60,6 +64,7 @@ void TFOpenConf::Set_Lang()
   Set_Frame_Lang(this, Frame, Frame_Texts);
   Label1->setText(Lang_QText(Txt_Label1));
   ListBox1->setToolTip(Lang_QText(Txt_Hint_List));
+  Name_After_Label(Label1, ListBox1);
 }
 
 void TFOpenConf::FormShow()
@@ -72,6 +77,7 @@ void TFOpenConf::FormShow()
   if (Selected < 0 && !SL.empty()) Selected = 0;
   ListBox1->setCurrentRow(Selected);
   Name_Conf = Selected < 0 ? QString() : ListBox1->item(Selected)->text();
+  ListBox1->setFocus();
 }
 
 void TFOpenConf::showEvent(QShowEvent* Event)

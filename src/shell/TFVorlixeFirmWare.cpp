@@ -19,12 +19,15 @@
 #include "catalog/Catalog.h"
 #include "catalog/StartCatalogLoader.h"
 #include "image/ImageCompiler.h"
+#include "shell/MakerAddresses.h"
 #include "shell/TFOpenConf.h"
 #include "text/LangTexts.h"
+#include "ui/Accessibility.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
+#include "update/TFBoot.h"
 
 namespace {
 
@@ -58,11 +61,7 @@ constexpr int Txt_Set_Communication = 20;
 constexpr int Txt_PROFINET_Access = 21;
 constexpr int Txt_Hint_New = 22;
 constexpr int Txt_Wait_Catalog = 27;
-
-const char* const Maker_Site = "https://www.kelvane.com/";
-const char* const Maker_Site_Caption = "www.kelvane.com";
-const char* const Maker_Home_Page = "HOME/default.asp?frompg=SWKX301";
-const char* const Maker_Download_Page = "Home/download/download.asp#HDKX301";
+constexpr int Txt_Compile_Anyway = 2685;
 
 QLabel* Make_Label(QWidget* Parent, const char* Name, int Left, int Top, bool Bold = false)
 {
@@ -93,6 +92,7 @@ QToolButton* Make_Picture_Button(QWidget* Parent, const char* Name, int Left, QS
   Button->setIcon(Parent->style()->standardIcon(Glyph));
   Button->setIconSize(QSize(Picture_Button_Size - 18, Picture_Button_Size - 18));
   Button->setAutoRaise(true);
+  Name_After_Hint(Button);
   return Button;
 }
 
@@ -179,7 +179,7 @@ void TFVorlixeFirmWare::Create_Controls()
 
   L_Kelvane = Make_Label(this, "L_Kelvane", 565, L_Step_4->y());
   L_Kelvane->setTextFormat(Qt::RichText);
-  L_Kelvane->setText(QString("<a href=\"%1\">%2</a>").arg(Maker_Site, Maker_Site_Caption));
+  L_Kelvane->setText(QString("<a href=\"%1\">%2</a>").arg(Maker_Home_Page, Maker_Site_Caption));
   L_Kelvane->setCursor(Qt::PointingHandCursor);
   connect(L_Kelvane, &QLabel::linkActivated, this, [this] { L_KelvaneClick(); });
 
@@ -206,9 +206,13 @@ void TFVorlixeFirmWare::Set_Lang()
   L_Begin->setText(Lang_QText(Txt_Begin));
   QLabel* Steps[] = {L_Step_1, L_Step_2, L_Step_3, L_Step_4};
   for (int I = 0; I < 4; ++I) Steps[I]->setText(Lang_QText(Txt_Step_1 + I));
-  Btn_Info->setToolTip(Lang_QText(Txt_Hint_Info));
-  Btn_Opz->setToolTip(Lang_QText(Txt_Hint_Options));
-  Btn_Close->setToolTip(Lang_QText(Txt_Hint_Close));
+  // A picture button has no caption: its hint is also the name screen readers announce.
+  const std::pair<QToolButton*, int> Picture_Buttons[] = {
+      {Btn_Info, Txt_Hint_Info}, {Btn_Opz, Txt_Hint_Options}, {Btn_Close, Txt_Hint_Close}};
+  for (const auto& [Button, Hint] : Picture_Buttons) {
+    Button->setToolTip(Lang_QText(Hint));
+    Button->setAccessibleName(Lang_QText(Hint));
+  }
   Btn_New->setText(Lang_QText(Txt_New));
   Btn_Open->setText(Lang_QText(Txt_Open));
   Btn_CreateBin->setText(Lang_QText(Txt_Update_Device));
@@ -241,8 +245,9 @@ void TFVorlixeFirmWare::Change_Language()
 
 void TFVorlixeFirmWare::Switch_Update_Timer()
 {
+  // Switching on a timer that runs already keeps its countdown.
   if (Opt_Enable_Internet && Opt_Check_Update) {
-    Timer_Update.start();
+    if (!Timer_Update.isActive()) Timer_Update.start();
   } else {
     Timer_Update.stop();
   }
@@ -301,23 +306,39 @@ void TFVorlixeFirmWare::Update_Device()
   // Compiled and written every time: the updater must only ever see images of the files as
   // they are now, and never stale or half-written ones.
   TImage_Result Result = Compile_Image();
+  // Values that do not fit their parameter go to the converter as typed only when the user
+  // says so; No writes nothing.
+  const auto& Warnings = Configuration_Image.Tables.Value_Warnings;
+  if (Result.Ok && !Warnings.empty() &&
+      !Show_Message(Txt_Compile_Anyway, TMsgKind::Confirmation, TMsgButtons::Yes_No, Listed_Warnings(Warnings)))
+    return;
   if (Result.Ok) Result = Write_Image_Files();
   if (!Result.Ok) Show_Message(Result.Text_Index, TMsgKind::Error, TMsgButtons::Ok, Result.Message);
+  if (!Result.Ok || !FBoot) return;
+  FBoot->Form_Type = Form_Type_Ethernet_UDP;
+  FBoot->exec();
 }
 
 void TFVorlixeFirmWare::Timer_UpdateTimer()
 {
   Timer_Update.stop();
-  if (Check_Version && Check_Version()) {
-    const QString Link = QString(Maker_Site) + Maker_Download_Page;
-    LL_Update->setText(QString("<a href=\"%1\">%2</a>").arg(Link, Lang_QText(Txt_New_Version).toHtmlEscaped()));
-    LL_Update->adjustSize();
-    LL_Update->show();
-  } else {
-    LL_Update->hide();
-  }
+  // The answer comes later; the timer runs on meanwhile, so switching the check off in the
+  // options while a question is out stays in force.
+  if (Check_Version) Check_Version([this](TVersion_Answer Answer) { Show_Update_Link(Answer); });
   Timer_Update.setInterval(Version_Check_Interval_Ms);
   Timer_Update.start();
+}
+
+void TFVorlixeFirmWare::Show_Update_Link(TVersion_Answer Answer)
+{
+  if (Answer != TVersion_Answer::Newer) {
+    LL_Update->hide();
+    return;
+  }
+  LL_Update->setText(
+      QString("<a href=\"%1\">%2</a>").arg(Maker_Download_Page, Lang_QText(Txt_New_Version).toHtmlEscaped()));
+  LL_Update->adjustSize();
+  LL_Update->show();
 }
 
 void TFVorlixeFirmWare::LL_UpdateLinkClick(const QString& Link)
@@ -327,7 +348,7 @@ void TFVorlixeFirmWare::LL_UpdateLinkClick(const QString& Link)
 
 void TFVorlixeFirmWare::L_KelvaneClick()
 {
-  QDesktopServices::openUrl(QUrl(QString(Maker_Site) + Maker_Home_Page));
+  QDesktopServices::openUrl(QUrl(Maker_Home_Page));
 }
 
 void TFVorlixeFirmWare::closeEvent(QCloseEvent* Event)

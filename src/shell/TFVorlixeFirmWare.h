@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "text/VersionText.h"
+
 class QAbstractButton;
 class QFrame;
 class QLabel;
@@ -17,11 +19,13 @@ class QDialog;
 class TLoadingIndicator;
 class TFOpenConf;
 class TPROFINETCatLoad;
+class TFBoot;
 
 class TFVorlixeFirmWare : public QWidget {
   Q_OBJECT
 public:
-  // Exe_Folder is the program's folder: the workspace folders and "Vorlix.xml" live there.
+  // Exe_Folder is the workspace: the program's folder, or the user's data folder of an
+  // installed copy. The workspace folders and "Vorlix.xml" live there.
   explicit TFVorlixeFirmWare(const std::filesystem::path& Exe_Folder);
   ~TFVorlixeFirmWare() override;
 
@@ -37,9 +41,11 @@ public:
   TFOpenConf* FOpenConf = nullptr;
   QDialog* FParGen = nullptr;
   QDialog* FPROFINET_Network_Access = nullptr;
+  TFBoot* FBoot = nullptr;
 
-  // Whether a newer version is published; set by the options dialog once it exists.
-  std::function<bool()> Check_Version;
+  // Asks whether a newer version is published and hands the outcome on when it arrives;
+  // set by the options dialog once it exists.
+  std::function<void(std::function<void(TVersion_Answer)>)> Check_Version;
 
   // Windows whose Set_Lang runs on a language change, after the main window's, in order.
   std::vector<std::function<void()>> Other_Set_Lang;
@@ -83,6 +89,7 @@ private:
   void Open_Project();
   void Update_Device();
   void Timer_UpdateTimer();
+  void Show_Update_Link(TVersion_Answer Answer);
   void LL_UpdateLinkClick(const QString& Link);
   void L_KelvaneClick();
 

@@ -217,6 +217,7 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1807, "Error Serial!! Two Stop Bits can be selected only with None Parity"}, // message: two stop bits with a parity
     {2650, "Error! The parameter file cannot be read: the default values are shown. OK keeps the old file beside it as ParGen.xml.unreadable"}, // message: "ParGen.xml" not well-formed
     {2651, "Error! The parameter file cannot be saved"}, // message: "ParGen.xml" could not be written
+    {2659, " of "}, // main window catalog loading indicator: files read " of " files in the folder
     {2660, "GSDML files not loaded: "}, // catalog window, before the number of refused files
     {2661, "Refused Files"}, // catalog window `Btn_Refused`
     {2662, "List the GSDML files the catalog could not load, with the reason"}, // hint of `Btn_Refused`
@@ -227,11 +228,33 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {2667, "This device is already in the catalog: the new file is shown after the next start of the configurator"}, // message: Add Device of a device already filed
     {2668, "Search by name, vendor, vendor or device ID, order number"}, // catalog window search field
     {2669, "File already present in Catalog. Do you wanto to overwrite?"}, // message: Add Device over a file of the catalog folder
+    {2670, "Devices left out of the network: their GSDML copy is missing or cannot be read. OK saves the network without them."}, // message: the network loader left devices out (one line per device follows)
+    {2671, "Error! The network file cannot be read: an empty network is shown. OK keeps the old file beside it as PROFINET_Master_Network.xml.unreadable"}, // message: the network file was refused (the reason follows)
+    {2672, "Error! The network file cannot be saved"}, // message: the network file could not be written
+    {2673, "Another device has the same name of station"}, // network editor warning in the device list
+    {2674, "Another device has the same IP address"}, // network editor warning in the device list
+    {2675, "The name of station may hold only lower-case letters, digits, \"-\" and \".\""}, // network editor warning in the device list
+    {2676, "Each part of the name of station between dots must have 1 to 63 characters"}, // network editor warning in the device list
+    {2677, "A part of the name of station must not start or end with \"-\""}, // network editor warning in the device list
+    {2678, "The name of station must not have the form port-xyz or port-xyz-abcde"}, // network editor warning in the device list
+    {2679, "The name of station must not have the form of an IP address"}, // network editor warning in the device list
     {2680, "The configuration image could not be compiled. No bank file was written."}, // message: the compile stopped
     {2681, "The network holds more than 10 devices. The configuration image was not compiled."}, // message: more than 10 devices
     {2682, "The network block does not fit the converter's 262144 bytes. The configuration image was not compiled."}, // message: bank 2 too large
     {2683, "A parameter record has an invalid length. The configuration image was not compiled."}, // message: record length out of range
     {2684, "The bank files could not be written. The update cannot start."}, // message: bank files not written
+    {2685, "Some parameter values do not fit their data type, allowed values or bit length. The converter receives them as typed. Compile anyway?"}, // question of Step 4 before the bank files are written (the values follow)
+    {2686, "Allowed values: "}, // module editor, tooltip of a marked parameter value
+    {2687, "Default value: "}, // module editor, tooltip of a marked parameter value
+    {2688, "Slots, modules and submodules"}, // module editor, name of `ASG_SlotModule`
+    {2689, "Parameters of the selected submodule"}, // module editor, name of `ASG_ModProp`
+    {2690, "The update program cannot be started:"}, // message: the updater is missing or not executable (its path follows)
+    {2691, "The firmware image is missing. Start the update anyway?"}, // message: firmware option without SimKX301.sim (its path follows)
+    {2692, "The update parameter file cannot be written. The update program was not started."}, // message: Ethernet_Update.xml not written (its path follows)
+    {2693, "The update program is running. Wait until it ends."}, // wait window while the updater runs
+    {2694, "Seconds since the start:"}, // wait window, before the elapsed seconds
+    {2695, "The update server did not answer. Check the internet connection and try again later."}, // options dialog, version check without an answer
+    {2696, "Checking for a newer version..."}, // options dialog, while the version check waits for the server
     {2697, "The GSDML file of a device is missing or cannot be read. The configuration image was not compiled."}, // message: Step 4 stopped at a device's GSDML copy (the device and the file follow)
 };
 // clang-format on

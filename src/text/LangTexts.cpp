@@ -6,61 +6,19 @@
 #include <sstream>
 
 #include "base/ShellState.h"
+#include "text/LanguageLine.h"
 #include "text/TextDecoding.h"
-#include "text/TextRoutines.h"
 
 std::vector<std::string> Lang_Texts;
 int Lang_Text_Count = 0;
 
 namespace {
 
-const std::string Pilcrow = "\xC2\xB6"; // U+00B6 in UTF-8
-const std::string Comment_Mark = "/#/";
-const std::string Line_Prefix = "STR";
-
-std::string Trim_Blanks(std::string_view Text)
-{
-  size_t B = 0;
-  size_t E = Text.size();
-  while (B < E && Text[B] == ' ') ++B;
-  while (E > B && Text[E - 1] == ' ') --E;
-  return std::string(Text.substr(B, E - B));
-}
-
-bool Is_Decimal_Integer(std::string_view Text)
-{
-  size_t I = (!Text.empty() && (Text[0] == '+' || Text[0] == '-')) ? 1 : 0;
-  if (I == Text.size()) return false;
-  for (; I < Text.size(); ++I)
-    if (Text[I] < '0' || Text[I] > '9') return false;
-  return true;
-}
-
 void Apply_Line(std::string_view Raw)
 {
-  const std::string Line = Trim_Text(Raw);
-  if (!Line.starts_with(Line_Prefix)) return;
-  const size_t Equal = Line.find('=');
-  if (Equal == std::string::npos) return;
-  // The index runs up to the character before "=", which the file format reserves for a
-  // blank: written without that blank, the index loses its last digit.
-  const size_t Index_Begin = Line_Prefix.size();
-  const size_t Index_End = Equal >= 1 ? Equal - 1 : 0;
-  const std::string Index_Text =
-      Index_End > Index_Begin ? Trim_Blanks(std::string_view(Line).substr(Index_Begin, Index_End - Index_Begin)) : "";
-  if (!Is_Decimal_Integer(Index_Text)) return;
-  const int32_t Index = Text_To_Int_Def(Index_Text, -1);
-  if (Index < 0 || Index >= Lang_Text_Count || static_cast<size_t>(Index) >= Lang_Texts.size()) return;
-
-  std::string Text = Trim_Blanks(std::string_view(Line).substr(Equal + 1));
-  if (Text.empty()) return;
-  if (const size_t Comment = Text.find(Comment_Mark); Comment != std::string::npos) {
-    Text = Trim_Blanks(std::string_view(Text).substr(0, Comment));
-    if (Text.empty()) return;
-  }
-  if (Text.starts_with(Pilcrow)) Text.erase(0, Pilcrow.size());
-  if (const size_t End = Text.find(Pilcrow); End != std::string::npos) Text.erase(End);
-  Lang_Texts[static_cast<size_t>(Index)] = Text;
+  const TLanguage_Line Line = Read_Language_Line(Raw, Lang_Text_Count);
+  if (Line.Kind != TLine_Kind::Entry || static_cast<size_t>(Line.Index) >= Lang_Texts.size()) return;
+  Lang_Texts[static_cast<size_t>(Line.Index)] = Line.Text;
 }
 
 } // namespace

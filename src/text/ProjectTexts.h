@@ -7,7 +7,8 @@
 //   2660 to 2669  device catalog
 //   2670 to 2679  PROFINET network editors
 //   2680 to 2689  image compiler and Step 4 (device update)
-//   2690 to 2699  free, but for 2697: the image compiler's block was full
+//   2690 to 2694  device update window
+//   2695 to 2699  software options dialog; 2697 the image compiler's, whose block was full
 //
 // Each added text gets a named constant here, in its block, and its English wording as
 // an entry of the built-in table in text/BuiltInTexts.cpp; the shipped language files in
@@ -30,12 +31,20 @@ inline constexpr int Text_Catalog_Kept_Earlier = 2667;
 inline constexpr int Text_Catalog_Search_Hint = 2668;
 inline constexpr int Text_Catalog_Overwrite = 2669;
 
+// Main window's catalog loading indicator, between the files read and the file count. The
+// catalog block above is full, so it takes the last index of the parameters block.
+inline constexpr int Text_Catalog_Loading_Of = 2659;
+
 // Image compiler and Step 4.
 inline constexpr int Text_Compile_Stopped = 2680;
 inline constexpr int Text_Too_Many_Devices = 2681;
 inline constexpr int Text_Network_Block_Too_Large = 2682;
 inline constexpr int Text_Record_Length_Invalid = 2683;
 inline constexpr int Text_Bank_Files_Not_Written = 2684;
-// A device's GSDML copy is missing, outside the "GSDML" folder or does not decode. Its block
+// A device's GSDML copy is missing, outside the "GSDML" folder or does not decode. The block
 // above is full, so it takes the first free index after it.
 inline constexpr int Text_Gsdml_Copy_Unusable = 2697;
+
+// Software options dialog: the version check.
+inline constexpr int Text_Version_No_Answer = 2695;
+inline constexpr int Text_Version_Checking = 2696;

@@ -101,6 +101,13 @@ void Add_To_Button_Panel(const TDialog_Frame& Frame, QWidget* Widget)
   Buttons->insertWidget(Stretch, Widget);
 }
 
+void Make_OK_Default(const TDialog_Frame& Frame)
+{
+  Frame.Btn_OK->setAutoDefault(true);
+  Frame.Btn_Cancel->setAutoDefault(true);
+  Frame.Btn_OK->setDefault(true);
+}
+
 QPushButton* Add_Frame_Button(const TDialog_Frame& Frame, const char* Name)
 {
   auto* Button = new QPushButton(Frame.P_Button);

@@ -20,7 +20,7 @@ struct TDialog_Frame {
   QLabel* L_SW_Desc;
   QWidget* Client; // the dialog's own controls go here
   QWidget* P_Button;
-  QPushButton* Btn_OK; // Enter in a field never presses OK or Cancel by itself
+  QPushButton* Btn_OK; // Return presses it only once the dialog calls Make_OK_Default
   QPushButton* Btn_Cancel;
 };
 
@@ -42,6 +42,10 @@ TDialog_Frame Build_Dialog_Frame(QDialog* Dialog);
 void Add_To_Button_Panel(const TDialog_Frame& Frame, QWidget* Widget);
 // A further button of the frame's height, at least as wide as OK.
 QPushButton* Add_Frame_Button(const TDialog_Frame& Frame, const char* Name);
+
+// Return presses OK wherever the focus is, except on a focused button, which Return presses
+// instead; Escape is Cancel (the dialog's reject).
+void Make_OK_Default(const TDialog_Frame& Frame);
 
 // The window caption, L_SW_Desc and the buttons' captions and hints from the text table.
 void Set_Frame_Lang(QDialog* Dialog, const TDialog_Frame& Frame, const TFrame_Texts& Texts);

@@ -25,20 +25,30 @@ QMessageBox::Icon Icon_Of(TMsgKind Kind)
   return QMessageBox::NoIcon;
 }
 
+bool Ask(const TMsgRequest& Request, const QString& Text)
+{
+  if (Current_Handler()) return Current_Handler()(Request);
+  QMessageBox Box(Icon_Of(Request.Kind), QApplication::applicationDisplayName(), Text,
+                  Request.Buttons == TMsgButtons::Yes_No ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  QApplication::activeWindow());
+  const int Answer = Box.exec();
+  return Answer == QMessageBox::Ok || Answer == QMessageBox::Yes;
+}
+
 } // namespace
 
 bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons, const std::string& Detail)
 {
-  const TMsgRequest Request{Text_Index, Kind, Buttons, Detail};
-  if (Current_Handler()) return Current_Handler()(Request);
-
   QString Text = Lang_QText(Text_Index);
-  if (!Detail.empty()) Text += "\n" + Q(Detail);
-  QMessageBox Box(Icon_Of(Kind), QApplication::applicationDisplayName(), Text,
-                  Buttons == TMsgButtons::Yes_No ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  QApplication::activeWindow());
-  const int Answer = Box.exec();
-  return Answer == QMessageBox::Ok || Answer == QMessageBox::Yes;
+  // A text that ends in a blank ("Update Time must be major or equal to ") reads on into its
+  // detail; any other detail stands on a line of its own.
+  if (!Detail.empty()) Text += (Text.endsWith(' ') ? QString() : QString("\n")) + Q(Detail);
+  return Ask(TMsgRequest{Text_Index, Kind, Buttons, Detail, {}}, Text);
+}
+
+bool Show_Composed_Message(int First_Index, const std::string& Text, TMsgKind Kind, TMsgButtons Buttons)
+{
+  return Ask(TMsgRequest{First_Index, Kind, Buttons, {}, Text}, Q(Text));
 }
 
 TMsgHandler Set_Message_Handler(TMsgHandler Handler)

@@ -14,13 +14,19 @@ struct TMsgRequest {
   TMsgKind Kind;
   TMsgButtons Buttons;
   std::string Detail; // extra text shown under the table text (a reason, a file name)
+  std::string Text;   // the whole text of a message joined from pieces; empty otherwise
 };
 
 using TMsgHandler = std::function<bool(const TMsgRequest&)>;
 
-// Shows Lang_Texts[Text_Index], with Detail on a line of its own when not empty. Returns
-// true for OK or Yes.
+// Shows Lang_Texts[Text_Index], with Detail on a line of its own when not empty (right after
+// the text when the text ends in a blank). Returns true for OK or Yes.
 bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons = TMsgButtons::Ok, const std::string& Detail = {});
+
+// Shows Text, a message joined from table texts and names; tests see First_Index, the
+// index of its first piece, and the whole text. Returns true for OK or Yes.
+bool Show_Composed_Message(int First_Index, const std::string& Text, TMsgKind Kind,
+                           TMsgButtons Buttons = TMsgButtons::Ok);
 
 // Replaces the message box; an empty handler restores it. Returns the previous handler.
 TMsgHandler Set_Message_Handler(TMsgHandler Handler);

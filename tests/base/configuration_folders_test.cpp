@@ -59,6 +59,29 @@ TEST(ConfigurationFolders, RefusedNamesCreateNothing)
   EXPECT_TRUE(std::filesystem::is_empty(Projects.Path / "Plant"));
 }
 
+TEST(ConfigurationFolders, NamesAWindowsSystemCannotHoldAreRefused)
+{
+  const struct {
+    const char* Name;
+    bool Storable;
+  } Cases[] = {
+      {"CON", false},      {"prn", false},      {"Aux", false},    {"nUl", false},     {"COM1", false},
+      {"com9", false},     {"LPT1", false},     {"lpt9", false},   {"CON.txt", false}, {"nul.tar.gz", false},
+      {"Com3.cfg", false}, {"AUX .log", false}, {"Plant.", false}, {"Plant ", false},  {"Plant. ", false},
+      {"...", false},      {"CONSOLE", true},   {"COM10", true},   {"COM0", true},     {"LPT", true},
+      {"Aux-line", true},  {"NULL", true},      {"my CON", true},  {".CON", true},     {"Plant.v2", true},
+      {" Plant", true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_EQ(Is_Storable_Configuration_Name(Case.Name), Case.Storable);
+    TTempFolder Projects;
+    EXPECT_EQ(Create_Configuration(Projects.Path, Case.Name),
+              Case.Storable ? std::nullopt : std::optional<int>(Text_Name_Not_Valid));
+    EXPECT_EQ(std::filesystem::exists(Projects.Path / Case.Name), Case.Storable);
+  }
+}
+
 TEST(ConfigurationFolders, AFolderTheSystemWillNotCreateIsRefused)
 {
   TTempFolder Dir;

@@ -43,12 +43,31 @@ TEST(Settings, ReadsEveryValue)
   EXPECT_TRUE(Opt_Auto_Size_Columns);
 }
 
+TEST(Settings, WhateverStandsBeforeTheRootTheSettingsAreKept)
+{
+  const std::string Leads[] = {
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n",
+      "<!-- saved by hand -->",
+      "<!DOCTYPE Conf_Settings>",
+      "<?editor saved-by=\"hand\"?>",
+  };
+  for (const std::string& Lead : Leads) {
+    SCOPED_TRACE(Lead);
+    TTempFolder Dir;
+    Read_Settings(Dir.Write("Vorlix.xml", Lead + Full_File));
+    EXPECT_EQ(Project_Name, "Plant A");
+    EXPECT_EQ(Last_IP_Address, "10.0.0.7");
+    EXPECT_EQ(Language_Name, "Italiano");
+    EXPECT_TRUE(Opt_Enable_Internet);
+    EXPECT_TRUE(Opt_Auto_Size_Columns);
+  }
+}
+
 TEST(Settings, FilesThatGiveEveryDefault)
 {
   const std::string Cases[] = {
-      std::string("<?xml version=\"1.0\"?>") + Full_File, // the first node is the declaration
-      std::string("<!-- saved by hand -->") + Full_File,  // the first node is a comment
-      "<Conf_Settings><lastproj>",                        // not well-formed
+      "<Conf_Settings><lastproj>", // not well-formed
+      "<?xml version=\"1.0\"?><!-- no element -->",
       "",
   };
   for (const std::string& Content : Cases) {

@@ -25,7 +25,7 @@ TEST_F(StartProgramTest, WaitsForAShortProgram)
   TTempFolder Dir;
   const auto Marker = Dir.Path / "done";
   const auto Start = Clock::now();
-  Start_Program("/bin/sh", "-c \"sleep 0.1; touch '" + Marker.string() + "'\"", true);
+  EXPECT_TRUE(Start_Program("/bin/sh", "-c \"sleep 0.1; touch '" + Marker.string() + "'\"", true));
   EXPECT_TRUE(std::filesystem::exists(Marker)); // returned only after the program ended
   EXPECT_LT(Clock::now() - Start, std::chrono::milliseconds(300));
 }
@@ -43,6 +43,6 @@ TEST_F(StartProgramTest, ReturnsAfterTheLimitAndLeavesTheProgramRunning)
 TEST_F(StartProgramTest, AProgramThatCannotStartReturnsAtOnce)
 {
   const auto Start = Clock::now();
-  Start_Program("/no/such/program", "", false);
+  EXPECT_FALSE(Start_Program("/no/such/program", "", false));
   EXPECT_LT(Clock::now() - Start, std::chrono::milliseconds(300));
 }

@@ -38,32 +38,60 @@ struct TCatalogFolder {
   int Questions = 0;
 };
 
-bool Is_Writable(const std::filesystem::path& File)
+std::filesystem::perms Mode_Of(const std::filesystem::path& File)
 {
-  return (std::filesystem::status(File).permissions() & std::filesystem::perms::owner_write) !=
-         std::filesystem::perms::none;
+  return std::filesystem::status(File).permissions();
 }
 
 } // namespace
 
-TEST(AddDevice, AFileOfAnyNameIsCopiedWritableAndShown)
+TEST(AddDevice, AFileOfAnyNameIsCopiedAndShown)
 {
   TCatalogFolder C;
-  // The file a user picks may be read-only; the catalog's copy must stay loadable.
   TTempFolder Elsewhere;
   const std::filesystem::path Chosen = Elsewhere.Path / "Extra_Device.xml";
   std::filesystem::copy_file(Extra_Device, Chosen);
-  std::filesystem::permissions(Chosen, std::filesystem::perms::owner_read);
 
   const TAddDeviceOutcome Outcome = C.Add(Chosen);
   EXPECT_EQ(Outcome.Result, TAddDeviceResult::Added);
   EXPECT_EQ(C.Questions, 0);
   EXPECT_EQ(Read_File(C.Folder / "Extra_Device.xml"), Read_File(Extra_Device));
-  EXPECT_TRUE(Is_Writable(C.Folder / "Extra_Device.xml"));
   EXPECT_NE(C.Tree().find("      Digital I/O\n        IOB 32DI (GSDML-V2.4-Acme-IOBlock2-20240101.xml)\n"
                           "      Digital I/O\n        IOB Extra (Extra_Device.xml)\n"),
             std::string::npos)
       << C.Tree();
+}
+
+TEST(AddDevice, TheModeOfAPickedFileIsLeftAsTheUserSetIt)
+{
+  using std::filesystem::perms;
+  const perms Read_Only = perms::owner_read | perms::group_read | perms::others_read;
+  const perms Private = perms::owner_read | perms::owner_write | perms::group_read;
+  const struct {
+    const char* What;
+    perms Mode;
+    bool Inside_Catalog_Folder; // picked where the copy would go
+    bool Target_Exists;         // a file of that name is replaced
+  } Cases[] = {
+      {"a read-only file elsewhere", Read_Only, false, false},
+      {"a private file elsewhere over a file of the catalog folder", Private, false, true},
+      {"a read-only file inside the catalog folder", Read_Only, true, false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    TCatalogFolder C;
+    TTempFolder Elsewhere;
+    const std::filesystem::path Target = C.Folder / "Extra_Device.xml";
+    const std::filesystem::path Chosen = Case.Inside_Catalog_Folder ? Target : Elsewhere.Path / "Extra_Device.xml";
+    std::filesystem::copy_file(Extra_Device, Chosen);
+    std::filesystem::permissions(Chosen, Case.Mode);
+    if (Case.Target_Exists) C.Dir.Write("PROFINET_Catalog/Extra_Device.xml", "an older file");
+
+    EXPECT_EQ(C.Add(Chosen).Result, TAddDeviceResult::Added);
+    EXPECT_EQ(Mode_Of(Chosen), Case.Mode);
+    EXPECT_EQ(Mode_Of(Target), Case.Mode);
+    EXPECT_EQ(Read_File(Target), Read_File(Extra_Device));
+  }
 }
 
 TEST(AddDevice, AnUnreadableFileIsRefusedWithTheReaderReasonAndNotCopied)

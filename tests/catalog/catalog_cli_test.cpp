@@ -29,8 +29,8 @@ TEST(CatalogCli, PrintsTheTreeAndTheRefusedFiles)
                            "      ZS Link (GSDML-V2.4-Zeta-Gateway-20240101.xml)\n"
                            "\n"
                            "Refused files:\n"
-                           "  GSDML-Broken.xml: ";
-  EXPECT_EQ(Run.Output.substr(0, Tree.size()), Tree);
+                           "  GSDML-Broken.xml: Start-end tags mismatch at line 1, column 32\n";
+  EXPECT_EQ(Run.Output, Tree);
 
   Copy_Tree_Fixtures(Dir.Path);
   std::filesystem::remove(Dir.Path / "GSDML-Broken.xml");
@@ -48,7 +48,8 @@ TEST(CatalogCli, JsonGivesNestedNodesAndRefusedFiles)
   nlohmann::json Output = nlohmann::json::parse(Run.Output);
   ASSERT_EQ(Output["refused"].size(), 1u);
   EXPECT_EQ(Output["refused"][0]["file"], "GSDML-Broken.xml");
-  EXPECT_FALSE(Output["refused"][0]["reason"].get<std::string>().empty());
+  EXPECT_EQ(Output["refused"][0]["path"], (Dir.Path / "GSDML-Broken.xml").string());
+  EXPECT_EQ(Output["refused"][0]["reason"], "Start-end tags mismatch at line 1, column 32");
   EXPECT_EQ(Output["tree"], nlohmann::json::parse(R"json([
     {"text": "Gateway", "children": [
       {"text": "Zeta Systems", "children": [

@@ -23,9 +23,8 @@ void Make_Mixed_Catalog(const TTempFolder& Dir)
   Copy_Tree_Fixtures(Dir.Path);
   Dir.Write("GSDML-V2.4-Broken-20240101.xml", Unparsable_GSDML);
   Copy_Writable(Catalog_Data_Dir / "GSDML-V2.4-NoTexts-20240101.xml", Dir.Path / "GSDML-V2.4-NoTexts-20240101.xml");
-  // Read-only: passed over even though it decodes.
-  std::filesystem::copy_file(Catalog_Data_Dir / "Extra_Device.xml", Dir.Path / "GSDML-V2.4-ReadOnly-20240101.xml");
-  std::filesystem::permissions(Dir.Path / "GSDML-V2.4-ReadOnly-20240101.xml",
+  // Read-only, as every file of an installed catalog is: loaded like the others.
+  std::filesystem::permissions(Dir.Path / "GSDML-V2.4-OEM-IOBlock-20240101.xml",
                                std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   // A name that does not match, and a folder that does.
   std::filesystem::copy_file(Catalog_Data_Dir / "Extra_Device.xml", Dir.Path / "Extra_Device.xml");
@@ -73,16 +72,63 @@ TEST(CatalogLoad, OnlyGoodMatchingFilesAreLoadedAndTheUnreadableAreRefusedWithAR
       << Catalog.Refused_List[1].Reason;
 }
 
-TEST(CatalogLoad, ParallelDecodingFilesInTheOrderOfASequentialLoad)
+TEST(CatalogLoad, ARefusedFileIsNamedAsListedAndItsReasonSaysLineAndColumn)
+{
+  // The same broken document in the encodings GSDML files come in: the position is where an
+  // editor shows it, counted in characters whatever the bytes.
+  const std::string Broken_Line = "  <ProfileHeader>\xC3\xA9t\xC3\xA9</ProfileHeder>\n";
+  const std::string Utf8 = "<ISO15745Profile>\n" + Broken_Line + "</ISO15745Profile>\n";
+  std::string Utf16 = "\xFF\xFE";
+  for (const char32_t Point :
+       U"<ISO15745Profile>\n  <ProfileHeader>\u00E9t\u00E9</ProfileHeder>\n</ISO15745Profile>\n") {
+    Utf16 += static_cast<char>(Point & 0xFF);
+    Utf16 += static_cast<char>(Point >> 8);
+  }
+  const struct {
+    std::string File_Name;
+    std::string Content;
+    std::string Reason;
+  } Cases[] = {
+      {"GSDML-A-Utf8.xml", Utf8, "Start-end tags mismatch at line 2, column 23"},
+      {"GSDML-B-Utf8-Bom.xml", "\xEF\xBB\xBF" + Utf8, "Start-end tags mismatch at line 2, column 23"},
+      {"GSDML-C-Latin1.xml",
+       "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<ISO15745Profile>\n  "
+       "<ProfileHeader>\xE9t\xE9</ProfileHeder>\n",
+       "Start-end tags mismatch at line 3, column 23"},
+      {"GSDML-D-Utf16.xml", Utf16, "Start-end tags mismatch at line 2, column 23"},
+      {"GSDML-E-First-Line.xml", "\xEF\xBB\xBF<a></b>", "Start-end tags mismatch at line 1, column 6"},
+      {"GSDML-F-Empty.xml", "", "No document element found at line 1, column 1"},
+  };
+  TTempFolder Dir;
+  for (const auto& Case : Cases) Dir.Write(Case.File_Name, Case.Content);
+  TPROFINET_Catalog Catalog;
+  Load_Catalog(Catalog, Dir.Path);
+  ASSERT_EQ(Catalog.Refused_List.size(), std::size(Cases));
+  for (size_t I = 0; I < std::size(Cases); ++I) {
+    const TCat_Refused& Refused = Catalog.Refused_List[I];
+    EXPECT_EQ(Refused.File_Name, Cases[I].File_Name);
+    EXPECT_EQ(Refused.Path, (Dir.Path / Cases[I].File_Name).string());
+    EXPECT_EQ(Refused.Reason, Cases[I].Reason) << Cases[I].File_Name;
+  }
+}
+
+// The progress counts every file the loader takes, refused ones too, in order whatever the
+// number of decoding threads.
+TEST(CatalogLoad, ParallelDecodingFilesInTheOrderOfASequentialLoadAndCountsEveryFile)
 {
   TTempFolder Dir;
   Make_Mixed_Catalog(Dir);
+  std::vector<std::pair<size_t, size_t>> Expected_Counts;
+  for (size_t Read = 0; Read <= 8; ++Read) Expected_Counts.emplace_back(Read, 8);
   for (unsigned Threads : {1u, 2u, 8u}) {
     TPROFINET_Catalog Catalog;
     const std::atomic<bool> Never{false};
-    Load_Catalog(Catalog, Dir.Path, Never, Threads);
+    std::vector<std::pair<size_t, size_t>> Counts;
+    Load_Catalog(Catalog, Dir.Path, Never, Threads,
+                 [&](size_t Read, size_t Total) { Counts.emplace_back(Read, Total); });
     EXPECT_EQ(Tree_Of(Catalog), Fixture_Tree_Text) << Threads << " threads";
     EXPECT_EQ(Catalog.Refused_List.size(), 2u);
+    EXPECT_EQ(Counts, Expected_Counts) << Threads << " threads";
   }
 }
 

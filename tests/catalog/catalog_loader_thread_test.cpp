@@ -66,6 +66,22 @@ TEST(CatalogLoaderThread, ShowsTheIndicatorThenLoadsThenHidesItAfterTheLastWrite
   EXPECT_EQ(Catalog_Tree_Text(Tree), Fixture_Tree_Text);
 }
 
+TEST(CatalogLoaderThread, ShowsTheFileCountOnTheMainThreadBetweenShowAndHide)
+{
+  TTempFolder Dir;
+  Copy_Tree_Fixtures(Dir.Path);
+  TPROFINET_Catalog Catalog;
+  TMainQueue Main;
+  std::vector<std::string> Seen;
+  TPROFINETCatLoad Loader(
+      Catalog, Dir.Path, [&](TPROFINETCatLoad::TStep Step) { Main.Post(std::move(Step)); },
+      [&] { Seen.push_back("show"); }, [&] { Seen.push_back("hide"); },
+      [&](size_t Read, size_t Total) { Seen.push_back(std::to_string(Read) + " of " + std::to_string(Total)); });
+  while (Seen.empty() || Seen.back() != "hide") ASSERT_TRUE(Main.Run_Next());
+  EXPECT_EQ(Seen, (std::vector<std::string>{"show", "0 of 6", "1 of 6", "2 of 6", "3 of 6", "4 of 6", "5 of 6",
+                                            "6 of 6", "hide"}));
+}
+
 TEST(CatalogLoaderThread, AMissingFolderStillHidesTheIndicator)
 {
   TTempFolder Dir;

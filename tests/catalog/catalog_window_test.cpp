@@ -102,8 +102,12 @@ TEST_F(CatalogWindow, RefusedFilesAreCountedAndListedWithTheirReasons)
   EXPECT_EQ(Window.L_Refused->text(), "GSDML files not loaded: 1");
   TFCatalogRefused List(PN_Catalog->Refused_List, &Window);
   ASSERT_EQ(List.ASG_Refused->rowCount(), 1);
+  // The file by its name in the catalog folder, where it lies in the tooltip, and a reason
+  // that says where in the file without repeating the folder.
   EXPECT_EQ(List.ASG_Refused->item(0, 0)->text(), "GSDML-V2.4-Broken-20240101.xml");
-  EXPECT_EQ(List.ASG_Refused->item(0, 1)->text().toStdString(), PN_Catalog->Refused_List[0].Reason);
+  EXPECT_EQ(List.ASG_Refused->item(0, 0)->toolTip().toStdString(),
+            (Dir_Catalog / "GSDML-V2.4-Broken-20240101.xml").string());
+  EXPECT_EQ(List.ASG_Refused->item(0, 1)->text().toStdString(), "Start-end tags mismatch at line 1, column 32");
 }
 
 TEST_F(CatalogWindow, AddDeviceCopiesFilesAndRebuildsTheTree)

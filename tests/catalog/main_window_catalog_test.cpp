@@ -50,6 +50,8 @@ TEST(MainWindowCatalog, StepThreeIsRefusedWhileTheCatalogLoadsAndAvailableAfter)
     }
     ASSERT_TRUE(Window.ILoadCat->isHidden());
     EXPECT_TRUE(Window.LLoadCat->isHidden());
+    // The last count it showed: every file of the folder, the refused one too.
+    EXPECT_EQ(Window.LLoadCat->text(), "Loading Catalog...\n7 of 7");
     Window.Btn_Click(Window.Btn_PROFINET_Master_Access);
     EXPECT_EQ(Shown, std::vector<int>{27});
 

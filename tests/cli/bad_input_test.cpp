@@ -89,6 +89,7 @@ TEST(CliBadInput, EveryFailureIsALineOnStandardErrorAndAnExitStatus)
       {"device " + Quoted(Files / "folder") + " --dap x", 1, "not a regular file"},
       {"gsdml " + Quoted(Files / "incomplete.xml"), 1, "vorlix-cli gsdml: " + (Files / "incomplete.xml").string()},
       {"gsdml " + Quoted(Files / "incomplete.xml") + " --json", 1, "ProfileBody"},
+      {"lng-check " + Quoted(Files / "folder"), 2, "vorlix-cli lng-check: cannot read " + (Files / "folder").string()},
   };
   for (const auto& C : Cases) {
     const TCli_Result Run = Run_Cli(C.Arguments);

@@ -355,6 +355,57 @@ TEST(NetworkFile, DevicesWithoutAUsableCopyAreLeftOutAndReported)
   }
   EXPECT_EQ(Stations, "abcdefg");
   EXPECT_EQ(Result.Left_Out[0].GSDML_FileName, "../outside.xml");
+  // Each is reported with why, naming the copy.
+  const char* const Reasons[] = {"\"../outside.xml\" has a folder part",
+                                 "\"sub/inner.xml\" has a folder part",
+                                 "\"sub\\inner.xml\" has a folder part",
+                                 "GSDML/missing.xml is missing",
+                                 "no GSDML file is named",
+                                 "GSDML/broken.xml cannot be read",
+                                 "GSDML/incomplete.xml cannot be decoded"};
+  for (size_t K = 0; K < std::size(Reasons); ++K)
+    EXPECT_NE(Result.Left_Out[K].Reason.find(Reasons[K]), std::string::npos) << Result.Left_Out[K].Reason;
+}
+
+TEST(NetworkFile, OnlyANameThatIsNotAPlainFileNameIsRefused)
+{
+  const struct {
+    std::string File_Name;
+    bool Loaded;
+  } Cases[] = {
+      {"GSDML-V2.4-Maker-Test..Device-20240101.xml", true}, // dots inside a name keep it in the folder
+      {"..GSDML-V2.4-Maker-20240101.xml", true},
+      {"GSDML-V2.4-Maker-20240101.xml..", true},
+      {"sub/inner.xml", false},
+      {"sub\\inner.xml", false},
+      {"C:inner.xml", false},
+      {"..", false},
+      {".", false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.File_Name);
+    const TProject Project;
+    // The copy is there under that name, so only the name itself can keep the device out.
+    Project.Folder.Write("GSDML/" + Case.File_Name, Read_File(Fixture_Folder / Fixture_File));
+    const std::string Device = "<Device NameOfStation=\"kept\" DeviceName=\"" + Fixture_Dap_1 + "\" GSDML_FileName=\"" +
+                               Case.File_Name +
+                               R"(" UpdateTime="0" SendClock="32" ReductionRadio="2" AnswerTime="0"/>)";
+    Project.Folder.Write(Network_File_Name, Network_Text(Device));
+    TDevice_List List;
+    const TNetwork_Load_Result Result = Project.Load(List);
+    ASSERT_TRUE(Result.Ok()) << Result.Error;
+    ASSERT_EQ(List.size(), Case.Loaded ? 1u : 0u);
+    EXPECT_EQ(Result.Left_Out.size(), Case.Loaded ? 0u : 1u);
+    if (!Case.Loaded) continue;
+
+    // Saved and loaded again, the device keeps its description.
+    ASSERT_TRUE(Save_PROFINET_Netword_Project(List, Project.Folder.Path));
+    EXPECT_NE(Read_File(Project.Network_File()).find("GSDML_FileName=\"" + Case.File_Name + "\""), std::string::npos);
+    TDevice_List Again;
+    EXPECT_TRUE(Project.Load(Again).Left_Out.empty());
+    ASSERT_EQ(Again.size(), 1u);
+    EXPECT_EQ(Again[0]->NameOfStation, "kept");
+  }
 }
 
 // The converter serves ten devices: a file with more (written by hand or by another tool)

@@ -137,19 +137,28 @@ TEST(ParGenFile, ReadsEachElementOnItsOwn)
   }
 }
 
-TEST(ParGenFile, OnlyTheFirstTopLevelNodeIsTheRoot)
+TEST(ParGenFile, TheRootIsTheFirstElementWhateverStandsBeforeIt)
 {
   const std::string Body = "<Par_Gen><PROFINET_Master_IP1>10</PROFINET_Master_IP1></Par_Gen>";
-  for (const std::string& Lead : {std::string("<!-- saved by hand -->"), std::string("<?xml version=\"1.0\"?>")}) {
+  const std::string Leads[] = {
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n",
+      "<!DOCTYPE Par_Gen>\n",
+      "<?editor saved-by=\"hand\"?>\n",
+      "<!-- saved by hand -->",
+      "<?xml version=\"1.0\"?><!DOCTYPE Par_Gen [<!ELEMENT Par_Gen ANY>]><?editor x?><!--c-->\n",
+  };
+  for (const std::string& Lead : Leads) {
     SCOPED_TRACE(Lead);
-    EXPECT_EQ(Load_Text(Lead + Body), TParGen_Set{});
+    EXPECT_EQ(Load_Text(Lead + Body).PROFINET_Master_IP[0], "10");
   }
   EXPECT_EQ(Load_Text(Body + "<!--SW_VERSION = 1.000-->").PROFINET_Master_IP[0], "10");
 }
 
 TEST(ParGenFile, AFileThatIsNotWellFormedGivesTheDefaultsAndAReason)
 {
-  for (const char* Content : {"<Par_Gen><PROFINET_Master_IP1>10</Par_Gen>", "", "<!-- only a comment -->"}) {
+  // A file without any element has no root to read values from.
+  for (const char* Content : {"<Par_Gen><PROFINET_Master_IP1>10</Par_Gen>", "", "<!-- only a comment -->",
+                              "<?xml version=\"1.0\"?>\n<!DOCTYPE Par_Gen>\n<?editor x?>"}) {
     TTempFolder Dir;
     TParGen_Set Set;
     Set.SERIAL_PARITY = 1;
@@ -158,6 +167,10 @@ TEST(ParGenFile, AFileThatIsNotWellFormedGivesTheDefaultsAndAReason)
     EXPECT_FALSE(Result.Reason.empty()) << Content;
     EXPECT_EQ(Set, TParGen_Set{}) << Content;
   }
+  TTempFolder Dir;
+  TParGen_Set Set;
+  const auto File = Dir.Write("ParGen.xml", "<Par_Gen>\n  <PROFINET_Master_IP1>10</Par_Gen>");
+  EXPECT_EQ(Load_ParGen(File, Set).Reason, "Start-end tags mismatch at line 2, column 28");
 }
 
 TEST(ParGenFile, SavingOverAnUnreadableFileKeepsItBeside)

@@ -15,6 +15,7 @@
 #include "MessageLog.h"
 #include "TempFolder.h"
 #include "base/ShellState.h"
+#include "image/ImageCompiler.h"
 #include "params/TFParGen.h"
 #include "text/LangTexts.h"
 #include "ui/CategoryPanel.h"
@@ -189,6 +190,45 @@ TEST_F(ParGenWindow, ShowsTheFileAndFallsBackPerElement)
   EXPECT_EQ(List("CB_Serial_Baudrate")->currentText(), "115200");
   EXPECT_EQ(List("Cb_Serial_Parity")->currentText(), "ODD");
   EXPECT_FALSE(Window.Is_Change);
+}
+
+TEST_F(ParGenWindow, TheWindowAndTheCompilerReadTheSameValuesWhateverStandsBeforeTheRoot)
+{
+  const std::string Body = "<Par_Gen><PROFINET_Master_IP4>77</PROFINET_Master_IP4><SERIAL_PARITY>2</SERIAL_PARITY>"
+                           "<PROFINET_Master_NAME_STA>plc-7</PROFINET_Master_NAME_STA></Par_Gen>";
+  const std::string Leads[] = {
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n",
+      "<!DOCTYPE Par_Gen>\n",
+      "<?editor saved-by=\"hand\"?>\n",
+      "<!-- edited by hand -->\n",
+  };
+  for (const std::string& Lead : Leads) {
+    SCOPED_TRACE(Lead);
+    Dir.Write("Plant/ParGen.xml", Lead + Body);
+    Window.setResult(QDialog::Rejected);
+    TMessageLog Log;
+    Window.FormShow();
+    EXPECT_TRUE(Log.Shown.empty());
+    EXPECT_EQ(Text(Edit("E_PROFINET_Master_IP4")->text()), "77");
+    EXPECT_EQ(List("Cb_Serial_Parity")->currentText(), "EVEN");
+    EXPECT_EQ(Text(Edit("E_PROFINET_Master_NameStation")->text()), "plc-7");
+
+    TConfiguration_Image Image;
+    ASSERT_TRUE(Compile_Image(Dir_Project, Image).Ok);
+    EXPECT_EQ(Image.Bank1[0x02B], 77);                                                         // last address byte
+    EXPECT_EQ(Image.Bank1[0x012], 2);                                                          // parity EVEN
+    EXPECT_EQ(std::string(Image.Bank1.begin() + 0x050, Image.Bank1.begin() + 0x055), "plc-7"); // name of station
+
+    // OK keeps the engineer's values instead of writing the defaults over them.
+    Window.Btn_OKClick();
+    ASSERT_EQ(Window.result(), QDialog::Accepted);
+    std::vector<std::string> After_Root;
+    const auto Elements = Saved_Elements(After_Root);
+    ASSERT_EQ(Elements.size(), 18u);
+    EXPECT_EQ(Elements[3].second, "77");
+    EXPECT_EQ(Elements[13].second, "plc-7");
+    EXPECT_EQ(Elements[16].second, "2");
+  }
 }
 
 TEST_F(ParGenWindow, OKWritesExactlyTheEighteenElementsWhateverTheOlderFileHeld)

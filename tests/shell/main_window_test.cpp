@@ -201,3 +201,33 @@ TEST(MainWindow, StepFourThatCannotCompileSaysWhyAndWritesNothing)
   EXPECT_FALSE(std::filesystem::exists(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank1.bin"));
   EXPECT_FALSE(std::filesystem::exists(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank2.bin"));
 }
+
+TEST(MainWindow, StepFourAsksBeforeWritingValuesThatDoNotFitTheirParameter)
+{
+  TTempFolder Dir;
+  Dir.Write("Vorlix.xml", Settings_Naming_Plant);
+  const std::filesystem::path Plant = Dir.Path / "PROJECTS" / "Plant";
+  std::filesystem::create_directories(Plant / "bin");
+  const std::filesystem::path Data = std::filesystem::path(VORLIX_TEST_DATA_DIR) / "image";
+  const std::string Gsdml = "GSDML-V2.4-Vorlix-ImageTest-20240101.xml";
+  Dir.Write("PROJECTS/Plant/GSDML/" + Gsdml, Read_File(Data / Gsdml));
+  std::string Network = Read_File(Data / "two_subslots" / "PROFINET_Master_Network.xml");
+  Network.replace(Network.find("Value=\"258\""), 11, "Value=\"70000\"");
+  Dir.Write("PROJECTS/Plant/PROFINET_Master_Network.xml", Network);
+  TFVorlixeFirmWare Window(Dir.Path);
+
+  TMessageLog No(false);
+  Window.Btn_Click(Window.Btn_CreateBin);
+  ASSERT_EQ(No.Shown.size(), 1u);
+  EXPECT_EQ(No.Shown[0].Text_Index, 2685);
+  EXPECT_EQ(No.Shown[0].Buttons, TMsgButtons::Yes_No);
+  EXPECT_NE(No.Shown[0].Detail.find("parameter \"Filter\": value \"70000\""), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Plant / "bin" / "bank1.bin"));
+  EXPECT_FALSE(std::filesystem::exists(Plant / "bin" / "bank2.bin"));
+
+  No.Answer = true;
+  Window.Btn_Click(Window.Btn_CreateBin);
+  EXPECT_EQ(No.Indexes(), (std::vector<int>{2685, 2685}));
+  EXPECT_EQ(std::filesystem::file_size(Plant / "bin" / "bank1.bin"), 2048u);
+  EXPECT_TRUE(std::filesystem::exists(Plant / "bin" / "bank2.bin"));
+}

@@ -91,8 +91,24 @@ TEST_F(StepDialogs, ALanguageChangeReachesTheDialogs)
   Lang_Texts[102] = "Nome della nuova configurazione";
   Lang_Texts[202] = "Configurazioni disponibili";
   Lang_Texts[423] = "Nome della stazione";
+  Lang_Texts[1006] = "Inserire l'indirizzo IP del dispositivo";
   Main.Change_Language();
   EXPECT_EQ(Windows->FNew_Project.Label1->text().toStdString(), "Nome della nuova configurazione");
   EXPECT_EQ(Windows->FOpenConf.Label1->text().toStdString(), "Configurazioni disponibili");
   EXPECT_EQ(Windows->FParGen.L_PROFINET_Master_NameStation->text().toStdString(), "Nome della stazione");
+  EXPECT_EQ(Windows->FBoot.L_IP_Address->text().toStdString(), "Inserire l'indirizzo IP del dispositivo");
+}
+
+TEST_F(StepDialogs, StepFourOpensTheUpdateWindowAfterWritingTheBanks)
+{
+  Click_Step(Main.Btn_New, Windows->FNew_Project, [&] {
+    Windows->FNew_Project.E_New_Proj->setText("Plant");
+    Windows->FNew_Project.Btn_OK->click();
+  });
+  Click_Step(Main.Btn_CreateBin, Windows->FBoot, [&] {
+    EXPECT_EQ(Windows->FBoot.Form_Type, 1);
+    EXPECT_TRUE(std::filesystem::exists(Dir_Project / "bin" / "bank1.bin"));
+    EXPECT_TRUE(std::filesystem::exists(Dir_Project / "bin" / "bank2.bin"));
+    Windows->FBoot.Btn_Cancel->click();
+  });
 }

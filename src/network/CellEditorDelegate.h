@@ -1,0 +1,30 @@
+// The per-cell editors of the module editor's tables: the window says which editor a cell
+// gets (a drop-down with its entries, a check box, plain text, or none), and this delegate
+// opens it, shows check boxes centred in their cells, and commits a drop-down choice as
+// soon as it is picked.
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <functional>
+
+#include "network/ModulesDefTables.h"
+
+class TCell_Editor_Delegate : public QStyledItemDelegate {
+  Q_OBJECT
+public:
+  using TEditor_Of = std::function<TCell_Editor_Type(const QModelIndex&)>;
+
+  TCell_Editor_Delegate(TEditor_Of Editor_Of, QObject* Parent);
+
+  QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+  void setEditorData(QWidget* Editor, const QModelIndex& Index) const override;
+  void setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const override;
+  void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+
+protected:
+  bool editorEvent(QEvent* Event, QAbstractItemModel* Model, const QStyleOptionViewItem& Option,
+                   const QModelIndex& Index) override;
+
+private:
+  TEditor_Of Editor_Of;
+};

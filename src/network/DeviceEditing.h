@@ -1,0 +1,44 @@
+// The rules the network editor applies when the user changes a device: how many devices the
+// converter drives, how long a name of station may be, which addresses it takes and which
+// cycle timings the device and the converter's answer watchdog allow.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+class TPROFINET_Device;
+
+// The converter's device table has room for this many devices.
+inline constexpr size_t Max_Network_Devices = 10;
+// The converter keeps at most this many characters of a device's name of station.
+inline constexpr size_t Max_Name_Of_Station_Length = 31;
+
+// True when the name has at most Max_Name_Of_Station_Length characters (not bytes).
+bool Name_Of_Station_Fits(std::string_view Name);
+
+// True when the text is a dotted IPv4 address the converter takes.
+bool IP_Address_Valid(std::string_view Text);
+
+enum class TUpdate_Time_Change {
+  Accepted,        // the device cycles at the new update time
+  Below_Minimum,   // faster than the device can cycle: nothing changed
+  Answer_Too_Long, // the new update time is kept, but the stored answer factor now exceeds the bound
+};
+
+// Chooses update-time position Position. Unless it is refused, UpdateTime takes it (with
+// the send clock and reduction ratio it stands for) and Answer_Ms is the answer time of the
+// stored answer factor at the new update time; the stored answer factor never changes here.
+TUpdate_Time_Change Change_Update_Time(TPROFINET_Device& Device, int32_t Position, long double& Answer_Ms);
+
+// Chooses answer-factor position Position; Answer_Ms is the answer time it gives. Stored
+// only when accepted.
+bool Change_Answer_Time(TPROFINET_Device& Device, int32_t Position, long double& Answer_Ms);
+
+// The shortest update time the device accepts, in milliseconds.
+long double Min_Update_Time_Ms(const TPROFINET_Device& Device);
+
+// A new device starts at the first update time it accepts, so the time the editor shows and
+// the send clock and reduction ratio the converter is given agree from the start. When it
+// accepts none, the device keeps what its build set.
+void Take_First_Accepted_Update_Time(TPROFINET_Device& Device);

@@ -1,0 +1,50 @@
+#include "network/DeviceFromCatalog.h"
+
+#include <string>
+
+#include "base/AtomicWrite.h"
+#include "base/ConfigurationFiles.h"
+#include "base/FileContent.h"
+
+#include "gsdml/GSDML.h"
+#include "gsdml/GsdmlLoadError.h"
+#include "network/DeviceEditing.h"
+#include "network/NetworkFile.h"
+
+namespace {
+
+bool Copy_Into(const std::filesystem::path& From, const std::filesystem::path& To)
+{
+  std::string Content;
+  std::string Error;
+  return Read_Whole_File(From, Content, Error) && Write_File_Atomically(To, Content);
+}
+
+} // namespace
+
+std::unique_ptr<TPROFINET_Device> Device_From_Catalog(const std::filesystem::path& Catalog_File,
+                                                      const std::filesystem::path& Project_Folder,
+                                                      const std::string& DeviceName,
+                                                      const std::string& DeviceCategoryRef,
+                                                      std::string_view Decimal_Separator)
+{
+  const std::filesystem::path Gsdml_Folder = Project_Folder / Gsdml_Folder_Name;
+  const std::filesystem::path File_Name = Catalog_File.filename();
+  std::error_code Error;
+  std::filesystem::create_directories(Gsdml_Folder, Error);
+  if (!Copy_Into(Catalog_File, Gsdml_Folder / File_Name)) return nullptr;
+
+  auto Document = std::make_unique<TGSDML>();
+  try {
+    if (!Document->Decode_GSDML(Gsdml_Folder / File_Name)) return nullptr;
+  } catch (const EGSDML_Load_Error&) {
+    return nullptr;
+  }
+  auto Device = std::make_unique<TPROFINET_Device>();
+  Device->DeviceName = DeviceName;
+  Device->DeviceCategoryRef = DeviceCategoryRef;
+  Device->SetGSDML(std::move(Document));
+  Device->ReadInfoFromGSDML(Decimal_Separator);
+  Take_First_Accepted_Update_Time(*Device);
+  return Device;
+}

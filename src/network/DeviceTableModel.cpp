@@ -1,0 +1,112 @@
+#include "network/DeviceTableModel.h"
+
+#include <QStringList>
+
+#include "gsdml/GSDML.h"
+#include "ui/QtText.h"
+
+namespace {
+
+// Header text of the first column; the others follow in column order.
+constexpr int Txt_First_Header = 1102;
+
+} // namespace
+
+TDevice_Table_Model::TDevice_Table_Model(const TDevice_List& Devices, QIcon Warning_Icon, QObject* Parent)
+    : QAbstractTableModel(Parent), Devices(Devices), Warning_Icon(std::move(Warning_Icon))
+{
+  Check_Stations();
+}
+
+int TDevice_Table_Model::rowCount(const QModelIndex& Parent) const
+{
+  if (Parent.isValid()) return 0;
+  return Devices.empty() ? 1 : static_cast<int>(Devices.size());
+}
+
+int TDevice_Table_Model::columnCount(const QModelIndex& Parent) const
+{
+  return Parent.isValid() ? 0 : Column_Count;
+}
+
+QVariant TDevice_Table_Model::data(const QModelIndex& Index, int Role) const
+{
+  if (!Index.isValid() || static_cast<size_t>(Index.row()) >= Devices.size()) return {};
+  switch (Role) {
+  case Qt::DisplayRole: return Cell_Text(Index.row(), Index.column());
+  case Qt::DecorationRole:
+    if (Index.column() == Column_Number && !Problems(Index.row()).empty()) return Warning_Icon;
+    return {};
+  case Qt::ToolTipRole: {
+    const QString Text = Problems_Text(Index.row());
+    return Text.isEmpty() ? QVariant() : QVariant(Text);
+  }
+  default: return {};
+  }
+}
+
+QVariant TDevice_Table_Model::headerData(int Section, Qt::Orientation Orientation, int Role) const
+{
+  if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole) return {};
+  if (Section < 0 || Section >= Column_Count) return {};
+  return Lang_QText(Txt_First_Header + Section);
+}
+
+Qt::ItemFlags TDevice_Table_Model::flags(const QModelIndex& Index) const
+{
+  if (!Index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+void TDevice_Table_Model::Reset()
+{
+  beginResetModel();
+  Check_Stations();
+  endResetModel();
+}
+
+void TDevice_Table_Model::Devices_Changed()
+{
+  Check_Stations();
+  emit dataChanged(index(0, 0), index(rowCount() - 1, Column_Count - 1));
+}
+
+void TDevice_Table_Model::Texts_Changed()
+{
+  emit headerDataChanged(Qt::Horizontal, 0, Column_Count - 1);
+  emit dataChanged(index(0, 0), index(rowCount() - 1, Column_Count - 1), {Qt::ToolTipRole});
+}
+
+std::vector<TStation_Problem> TDevice_Table_Model::Problems(int Row) const
+{
+  if (Row < 0 || static_cast<size_t>(Row) >= Warnings.size()) return {};
+  return Warnings[static_cast<size_t>(Row)];
+}
+
+void TDevice_Table_Model::Check_Stations()
+{
+  std::vector<TStation> Stations;
+  for (const auto& Device : Devices) Stations.push_back({Device->NameOfStation, Device->IPAddress});
+  Warnings = Station_Problems(Stations);
+}
+
+QString TDevice_Table_Model::Cell_Text(int Row, int Column) const
+{
+  const TPROFINET_Device& Device = *Devices[static_cast<size_t>(Row)];
+  const TProfileBody* Body = Device.GSDML ? Device.GSDML->ProfileBody.get() : nullptr;
+  switch (Column) {
+  case Column_Number: return QString::number(Row);
+  case Column_Vendor: return Body ? Q(Body->DeviceIdentity->VendorName) : QString();
+  case Column_Main_Family: return Body ? Q(Body->DeviceFunction->Family->MainFamily) : QString();
+  case Column_Product_Family: return Body ? Q(Body->DeviceFunction->Family->ProductFamily) : QString();
+  case Column_Name_Of_Station: return Q(Device.NameOfStation);
+  default: return {};
+  }
+}
+
+QString TDevice_Table_Model::Problems_Text(int Row) const
+{
+  QStringList Lines;
+  for (const TStation_Problem Problem : Problems(Row)) Lines << Lang_QText(Station_Problem_Text(Problem));
+  return Lines.join('\n');
+}

@@ -1,0 +1,56 @@
+// The network editor's device list as a read-only table: one row per device with its
+// number, vendor, families and name of station, or one blank row while the network is
+// empty. A row whose name of station or address draws a warning carries an icon, and its
+// tooltip names every problem.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <vector>
+
+#include "network/NetworkFile.h"
+#include "network/StationNameCheck.h"
+
+// Grid column widths in pixels, in column order.
+inline constexpr int Device_Column_Widths[] = {65, 200, 200, 200, 200, 158};
+
+class TDevice_Table_Model : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  enum TColumn {
+    Column_Number,
+    Column_Vendor,
+    Column_Main_Family,
+    Column_Product_Family,
+    Column_Name_Of_Station,
+    Column_Mnemonic,
+    Column_Count
+  };
+
+  TDevice_Table_Model(const TDevice_List& Devices, QIcon Warning_Icon, QObject* Parent);
+
+  int rowCount(const QModelIndex& Parent = {}) const override;
+  int columnCount(const QModelIndex& Parent = {}) const override;
+  QVariant data(const QModelIndex& Index, int Role) const override;
+  QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override;
+  Qt::ItemFlags flags(const QModelIndex& Index) const override;
+
+  // The list gained or lost devices: every row is rebuilt and the selection is lost.
+  void Reset();
+  // Values of devices already shown changed (a name of station, an address).
+  void Devices_Changed();
+  // The header texts follow a language change.
+  void Texts_Changed();
+
+  // The warnings of device Row; empty for a blank row.
+  std::vector<TStation_Problem> Problems(int Row) const;
+
+private:
+  void Check_Stations();
+  QString Cell_Text(int Row, int Column) const;
+  QString Problems_Text(int Row) const;
+
+  const TDevice_List& Devices;
+  QIcon Warning_Icon;
+  std::vector<std::vector<TStation_Problem>> Warnings;
+};

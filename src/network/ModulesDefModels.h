@@ -1,0 +1,70 @@
+// The module editor's two tables as Qt models over the editor's working copy: each cell's
+// text, colour, check state and editability come from TModules_Def_Tables, and every edit
+// goes to the handler of the cell. Neither model keeps a copy of anything it shows.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QRgb>
+#include <QStringList>
+#include <functional>
+
+#include "network/ModulesDefTables.h"
+
+class TSlot_Table_Model : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  TSlot_Table_Model(TModules_Def_Tables& Data, QObject* Parent);
+
+  int rowCount(const QModelIndex& Parent = {}) const override;
+  int columnCount(const QModelIndex& Parent = {}) const override;
+  QVariant data(const QModelIndex& Index, int Role) const override;
+  QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override;
+  Qt::ItemFlags flags(const QModelIndex& Index) const override;
+  bool setData(const QModelIndex& Index, const QVariant& Value, int Role) override;
+
+  // Wraps a change of the rows; the tables' own data is changed by Change.
+  void Rebuild(const std::function<void()>& Change);
+
+  // Header texts, taken once when the table is set up.
+  QStringList Headers;
+
+private:
+  TModules_Def_Tables& Data;
+};
+
+class TParam_Table_Model : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  // Selected_Slot_Row gives the row selected in the slot table, through which the
+  // parameter handlers find their parameter.
+  TParam_Table_Model(TModules_Def_Tables& Data, std::function<int()> Selected_Slot_Row, QObject* Parent);
+
+  int rowCount(const QModelIndex& Parent = {}) const override;
+  int columnCount(const QModelIndex& Parent = {}) const override;
+  QVariant data(const QModelIndex& Index, int Role) const override;
+  QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override;
+  Qt::ItemFlags flags(const QModelIndex& Index) const override;
+  bool setData(const QModelIndex& Index, const QVariant& Value, int Role) override;
+
+  void Rebuild(const std::function<void()>& Change);
+
+  QStringList Headers;
+
+private:
+  TModules_Def_Tables& Data;
+  std::function<int()> Selected_Slot_Row;
+};
+
+// Colours of the tables (RGB).
+inline constexpr QRgb Slot_Key_Colour = 0xFFD8B0;
+inline constexpr QRgb Module_Colour = 0xE0FAFE;
+inline constexpr QRgb Mapping_Colour = 0xFCD6F4;
+inline constexpr QRgb Data_Length_Colour = 0xCAFFCA;
+inline constexpr QRgb Plain_Colour = 0xFFFFFF;
+inline constexpr QRgb Record_Row_Colour = 0xFFFF00;
+// A parameter value that does not fit its parameter.
+inline constexpr QRgb Marked_Value_Colour = 0xFF8080;
+
+// Text-table indexes of the lines of a marked value's tooltip.
+inline constexpr int Txt_Value_Allowed = 2686;
+inline constexpr int Txt_Value_Default = 2687;

@@ -1,0 +1,193 @@
+#include "network/TFPROFINET_Modules_Def.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTableView>
+
+#include "network/CellEditorDelegate.h"
+#include "network/ModulesDefModels.h"
+#include "ui/QtText.h"
+
+namespace {
+
+constexpr int Client_Width = 1150;
+constexpr int Client_Height = 589;
+constexpr int Panel_Margin = 6;
+
+// Text-table indexes of this window.
+constexpr TFrame_Texts Frame_Texts{
+    .Caption = 1200, .Desc = 1201, .OK = 1202, .Cancel = 1204, .Hint_OK = 1203, .Hint_Cancel = 1205};
+constexpr int Txt_Slot_Table = 2688;
+constexpr int Txt_Param_Table = 2689;
+
+struct TColumn_Look {
+  int Header;
+  int Width;
+};
+
+constexpr TColumn_Look Slot_Columns[Slot_Column_Count] = {
+    {1206, 50}, {1207, 60},  {1208, 150}, {1209, 200}, {1210, 200}, {1211, 70}, {1212, 70},  {1213, 70},
+    {1214, 70}, {1215, 100}, {1224, 90},  {1225, 90},  {1222, 50},  {1223, 50}, {1216, 100},
+};
+
+constexpr TColumn_Look Param_Columns[Param_Column_Count] = {
+    {1217, 250}, {1218, 250}, {1219, 150}, {1220, 150}, {1221, 250},
+};
+
+// The address and quantity columns are kept but not shown: the mapping is not set here.
+constexpr int First_Hidden_Column = Col_Address_In;
+constexpr int Last_Hidden_Column = Col_Quantity_Out;
+
+QTableView* Make_Table(QWidget* Panel, const char* Name)
+{
+  auto* Table = new QTableView(Panel);
+  Table->setObjectName(Name);
+  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Table->setSelectionMode(QAbstractItemView::SingleSelection);
+  Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  // Tab leaves the table for the next control; the arrow keys move between cells.
+  Table->setTabKeyNavigation(false);
+  Table->verticalHeader()->hide();
+  auto* Column = new QVBoxLayout(Panel);
+  Column->setContentsMargins(Panel_Margin, Panel_Margin, Panel_Margin, Panel_Margin);
+  Column->addWidget(Table);
+  return Table;
+}
+
+template <size_t N> void Set_Columns(QTableView* Table, QStringList& Headers, const TColumn_Look (&Columns)[N])
+{
+  Headers.clear();
+  for (const TColumn_Look& Column : Columns) Headers << Lang_QText(Column.Header);
+  for (size_t I = 0; I < N; ++I) Table->setColumnWidth(static_cast<int>(I), Columns[I].Width);
+}
+
+} // namespace
+
+TFPROFINET_Modules_Def::TFPROFINET_Modules_Def()
+{
+  FormCreate();
+}
+
+void TFPROFINET_Modules_Def::FormCreate()
+{
+  setObjectName("FPROFINET_Modules_Def");
+  Frame = Build_Dialog_Frame(this);
+  P_Title = Frame.P_Title;
+  L_SW_Code = Frame.L_SW_Code;
+  L_SW_Desc = Frame.L_SW_Desc;
+  P_Button = Frame.P_Button;
+  Btn_OK = Frame.Btn_OK;
+  Btn_Cancel = Frame.Btn_Cancel;
+  Btn_OK->setDefault(true);
+  connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  Create_Tables();
+  resize(Client_Width, Client_Height);
+  Set_Lang();
+  Init_Table();
+}
+
+void TFPROFINET_Modules_Def::Create_Tables()
+{
+  Splitter1 = new QSplitter(Qt::Vertical, Frame.Client);
+  Splitter1->setObjectName("Splitter1");
+  Splitter1->setChildrenCollapsible(false);
+  PListModules = new QWidget(Splitter1);
+  PListModules->setObjectName("PListModules");
+  ASG_SlotModule = Make_Table(PListModules, "ASG_SlotModule");
+  PModuleProperties = new QWidget(Splitter1);
+  PModuleProperties->setObjectName("PModuleProperties");
+  ASG_ModProp = Make_Table(PModuleProperties, "ASG_ModProp");
+  Splitter1->addWidget(PListModules);
+  Splitter1->addWidget(PModuleProperties);
+  auto* Column = new QVBoxLayout(Frame.Client);
+  Column->setContentsMargins(0, 0, 0, 0);
+  Column->addWidget(Splitter1);
+
+  Slot_Model = new TSlot_Table_Model(*this, this);
+  Param_Model = new TParam_Table_Model(
+      *this, [this] { return Selected_Slot_Row(); }, this);
+  Slot_Delegate = new TCell_Editor_Delegate(
+      [this](const QModelIndex& Index) { return ASG_SlotModuleGetEditorType(Index.row(), Index.column()); }, this);
+  Param_Delegate = new TCell_Editor_Delegate(
+      [this](const QModelIndex& Index) {
+        return ASG_ModPropGetEditorType(Selected_Slot_Row(), Index.row(), Index.column());
+      },
+      this);
+  ASG_SlotModule->setModel(Slot_Model);
+  ASG_SlotModule->setItemDelegate(Slot_Delegate);
+  ASG_ModProp->setModel(Param_Model);
+  ASG_ModProp->setItemDelegate(Param_Delegate);
+  connect(ASG_SlotModule->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& Current) { ASG_SlotModuleClickCell(Current.row()); });
+  connect(Param_Model, &QAbstractItemModel::modelReset, this, &TFPROFINET_Modules_Def::Merge_Record_Rows);
+
+  setTabOrder(ASG_SlotModule, ASG_ModProp);
+  setTabOrder(ASG_ModProp, Btn_OK);
+  setTabOrder(Btn_OK, Btn_Cancel);
+}
+
+void TFPROFINET_Modules_Def::Set_Lang()
+{
+  Set_Frame_Lang(this, Frame, Frame_Texts);
+  ASG_SlotModule->setAccessibleName(Lang_QText(Txt_Slot_Table));
+  ASG_ModProp->setAccessibleName(Lang_QText(Txt_Param_Table));
+}
+
+void TFPROFINET_Modules_Def::Init_Table()
+{
+  Set_Columns(ASG_SlotModule, Slot_Model->Headers, Slot_Columns);
+  Set_Columns(ASG_ModProp, Param_Model->Headers, Param_Columns);
+  for (int Column = First_Hidden_Column; Column <= Last_Hidden_Column; ++Column) {
+    ASG_SlotModule->setColumnHidden(Column, true);
+  }
+}
+
+void TFPROFINET_Modules_Def::showEvent(QShowEvent* Event)
+{
+  if (!Event->spontaneous()) FormShow();
+  QDialog::showEvent(Event);
+}
+
+void TFPROFINET_Modules_Def::FormShow()
+{
+  Slot_Model->Rebuild([this] { Compile_Def_Val_Table(); });
+  Param_Model->Rebuild([this] { Show_Submodule_Parameters(nullptr); });
+}
+
+void TFPROFINET_Modules_Def::Prepare_Temp_Data()
+{
+  // The rows refer to the working copy about to be replaced.
+  Slot_Model->Rebuild([this] { Param_Model->Rebuild([this] { TModules_Def_Tables::Prepare_Temp_Data(); }); });
+}
+
+void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text)
+{
+  Slot_Model->Rebuild(
+      [&] { Param_Model->Rebuild([&] { TModules_Def_Tables::ASG_SlotModuleComboChange(Row, Column, Text); }); });
+  if (Row >= 0 && Row < Slot_Model->rowCount()) ASG_SlotModule->setCurrentIndex(Slot_Model->index(Row, Column));
+}
+
+void TFPROFINET_Modules_Def::ASG_SlotModuleClickCell(int Row)
+{
+  Param_Model->Rebuild([&] { TModules_Def_Tables::ASG_SlotModuleClickCell(Row); });
+}
+
+int TFPROFINET_Modules_Def::Selected_Slot_Row() const
+{
+  const QModelIndex Current = ASG_SlotModule->currentIndex();
+  return Current.isValid() ? Current.row() : -1;
+}
+
+void TFPROFINET_Modules_Def::Merge_Record_Rows()
+{
+  ASG_ModProp->clearSpans();
+  for (int Row = 0; Row < Param_Model->rowCount(); ++Row) {
+    if (Is_Record_Row(Row)) ASG_ModProp->setSpan(Row, 0, 1, Param_Column_Count);
+  }
+}

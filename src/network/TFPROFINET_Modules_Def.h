@@ -1,0 +1,66 @@
+// The slot, module and parameter editor: which module sits in each slot of one device, which
+// submodule in each subslot, the mapping flags and mnemonic of each subslot, and the values
+// and mnemonics of the parameters of each placed submodule. The slot table lists the slots
+// and subslots; the parameter table below it shows the records of the subslot selected.
+//
+// The network editor sets Device, calls Prepare_Temp_Data and shows the window with exec();
+// after OK it hands SlotList to Apply_Working_Slots. Everything here works on that working
+// copy, so Cancel (or closing the window) leaves the device as it was.
+#pragma once
+
+#include <QDialog>
+
+#include "network/ModulesDefTables.h"
+#include "ui/DialogFrame.h"
+
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class QWidget;
+class TCell_Editor_Delegate;
+class TParam_Table_Model;
+class TSlot_Table_Model;
+
+class TFPROFINET_Modules_Def : public QDialog, public TModules_Def_Tables {
+  Q_OBJECT
+public:
+  TFPROFINET_Modules_Def();
+
+  void FormCreate();
+  void FormShow();
+  void Set_Lang();
+  void Init_Table();
+
+  void Prepare_Temp_Data() override;
+  void ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text) override;
+  void ASG_SlotModuleClickCell(int Row) override;
+
+  // The row selected in the slot table; -1 when none.
+  int Selected_Slot_Row() const;
+
+  TDialog_Frame Frame;
+  QWidget* P_Title;
+  QLabel* L_SW_Code;
+  QLabel* L_SW_Desc;
+  QSplitter* Splitter1;
+  QWidget* PListModules;
+  QTableView* ASG_SlotModule;
+  QWidget* PModuleProperties;
+  QTableView* ASG_ModProp;
+  QWidget* P_Button;
+  QPushButton* Btn_OK;
+  QPushButton* Btn_Cancel;
+
+  TSlot_Table_Model* Slot_Model;
+  TParam_Table_Model* Param_Model;
+  TCell_Editor_Delegate* Slot_Delegate;
+  TCell_Editor_Delegate* Param_Delegate;
+
+protected:
+  void showEvent(QShowEvent* Event) override;
+
+private:
+  void Create_Tables();
+  void Merge_Record_Rows();
+};

@@ -1,0 +1,117 @@
+// The network editor of Step 3: the PROFINET IO devices the converter drives, in a list on
+// top, with the selected device's name of station, address, session flag and cycle timing
+// below. Devices come from the catalog window; the module editor changes one device's slots.
+// Every opening rebuilds the network from the configuration's network file; OK writes it
+// back, Cancel and the close button drop every change (GSDML copies added meanwhile stay).
+#pragma once
+
+#include <QDialog>
+
+#include "network/NetworkFile.h"
+#include "ui/DialogFrame.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTableView;
+class TDevice_Table_Model;
+class TFPROFINETCatalog;
+class TFPROFINET_Modules_Def;
+
+class TFPROFINET_Network_Access : public QDialog {
+  Q_OBJECT
+public:
+  TFPROFINET_Network_Access();
+  ~TFPROFINET_Network_Access() override;
+
+  void FormCreate();
+  // Reloads the network of the active configuration and reports what could not be loaded.
+  void FormShow();
+  void Set_Lang();
+  void Show_Device_List();
+  // Index: position in List_PROFINET_Device; any other value empties the panel.
+  void Show_Data_Device(int Index);
+  void Select_Device_From_Catalog();
+  void Add_Device();
+  void Delete_Device();
+  void Modules_Definition();
+  // Rebuilds List_PROFINET_Device from the network file; the caller empties it first.
+  TNetwork_Load_Result Load_PROFINET_Network_Project();
+  // Writes List_PROFINET_Device to the network file; false (after telling the user) when
+  // it could not be written.
+  bool Save_PROFINET_Netword_Project();
+
+  // Scrolls the properties box when the pointer (global coordinates) is over it; returns
+  // whether the wheel turn was taken.
+  bool FormMouseWheel(int Wheel_Delta, const QPoint& Mouse_Pos);
+  // ARow counts the grid's rows as the user sees them: 0 is the header, 1 the first device.
+  void ACG_ListDeviceClickCell(int ARow);
+  // ARow as above; -1 for a double click below the rows.
+  void ACG_ListDeviceDblClickCell(int ARow);
+  void Btn_Add_CatalogClick();
+  void Btn_Delete_DeviceClick();
+  void Btn_ModulesClick();
+  void Btn_OKClick();
+  // Leaving the name-of-station or the address edit; false when the text was refused (the
+  // device keeps its old value).
+  bool E_Dev_DevProp_Exit(QObject* Sender);
+  // The user chose an entry of the update-time or the answer-factor list.
+  void CB_Dev_Change(QObject* Sender);
+  void CB_Dev_DevProp_New_Session_SPIClick();
+  void P_Device_PropertiesResize();
+
+  // Position of the device in the selected grid row; -1 when no row holding a device is
+  // selected.
+  int Selected_Device() const;
+
+  TDevice_List List_PROFINET_Device;
+  // The windows this one opens; set by the program start.
+  TFPROFINETCatalog* FPROFINETCatalog = nullptr;
+  TFPROFINET_Modules_Def* FPROFINET_Modules_Def = nullptr;
+
+  TDialog_Frame Frame;
+  QSplitter* Splitter1;
+  QWidget* P_ListDevice;
+  QTableView* ACG_ListDevice;
+  TDevice_Table_Model* Device_Table;
+  QWidget* P_ListDev_Btn;
+  QPushButton* Btn_Add_Catalog;
+  QPushButton* Btn_Delete_Device;
+  QPushButton* Btn_Modules;
+  QScrollArea* ScrollBox1;
+  QWidget* P_Device_Properties;
+  QLabel* L_Dev_DevProp;
+  QLabel* L_Dev_DevProp_NameStation;
+  QLineEdit* E_Dev_DevProp_NameStation;
+  QLabel* L_Dev_DevProp_IPAddress;
+  QLineEdit* E_Dev_DevProp_IPAddress;
+  QCheckBox* CB_Dev_DevProp_New_Session_SPI;
+  QLabel* L_Dev_CycTime;
+  QLabel* L_Dev_CycTime_Update;
+  QComboBox* CB_Dev_CycTime_Update;
+  QLabel* L_Dev_CycTime_Answer;
+  QComboBox* CB_Dev_CycTime_Answer;
+  QLabel* L_Dev_CycTime_Answer_Real;
+  QPushButton* Btn_OK;
+  QPushButton* Btn_Cancel;
+
+protected:
+  void showEvent(QShowEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+  void Create_Device_List();
+  void Create_Properties_Panel();
+  void Set_Tab_Order();
+  void Select_Row(int Index);
+  void Report_Load(const TNetwork_Load_Result& Loaded);
+  void Show_Answer_Time(long double Milliseconds);
+
+  // The network file could not be read when the window opened: OK keeps it beside before
+  // writing the new one.
+  bool Network_File_Unreadable = false;
+};
