@@ -67,6 +67,14 @@ template <size_t N> void Set_Columns(QTableView* Table, QStringList& Headers, co
 
 } // namespace
 
+// The tables the models read are a base of this window and end before QDialog deletes the
+// views, which still ask their models for rows while they go: the views go first.
+TFPROFINET_Modules_Def::~TFPROFINET_Modules_Def()
+{
+  ASG_SlotModule->setModel(nullptr);
+  ASG_ModProp->setModel(nullptr);
+}
+
 TFPROFINET_Modules_Def::TFPROFINET_Modules_Def()
 {
   FormCreate();

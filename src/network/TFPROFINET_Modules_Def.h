@@ -26,6 +26,7 @@ class TFPROFINET_Modules_Def : public QDialog, public TModules_Def_Tables {
   Q_OBJECT
 public:
   TFPROFINET_Modules_Def();
+  ~TFPROFINET_Modules_Def() override;
 
   void FormCreate();
   void FormShow();
