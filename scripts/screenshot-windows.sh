@@ -60,7 +60,19 @@ network="PROFINET Network Access"
 if $ATSPI press "$main" "push button" "PROFINET Access" >/dev/null && $ATSPI wait-window "$network" --timeout 10 >/dev/null; then
   $ATSPI select-row "$network" table "#0" 0 >/dev/null 2>&1
   shot "$network" network-editor.png || missed+=("network-editor.png")
-  window "Modules" "PROFINET Modules/Submodules Definition" module-editor.png "$network"
+  # The module editor with the analog input's row chosen, so its parameter record shows.
+  modules="PROFINET Modules/Submodules Definition"
+  $ATSPI press "$network" "push button" "Modules" --timeout 3 >/dev/null 2>&1
+  if $ATSPI wait-window "$modules" --timeout 10 >/dev/null; then
+    # A click on the analog input's module cell (seventh row of the slot table) shows its
+    # parameters; selecting the row through the bus does not count as a click.
+    xdotool mousemove --window "$(window_id "$modules")" 190 288 click 1 2>/dev/null
+    sleep 0.5
+    shot "$modules" module-editor.png || missed+=("module-editor.png")
+  else
+    missed+=("module-editor.png")
+  fi
+  close "$modules"
   if $ATSPI press "$network" "push button" "Add From Catalog" >/dev/null &&
     $ATSPI wait-window "PROFINET Devices Catalog" --timeout 10 >/dev/null; then
     $ATSPI expand-all "PROFINET Devices Catalog" tree "#0" >/dev/null 2>&1

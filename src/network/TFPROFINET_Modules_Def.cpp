@@ -52,6 +52,8 @@ QTableView* Make_Table(QWidget* Panel, const char* Name)
   // Tab leaves the table for the next control; the arrow keys move between cells.
   Table->setTabKeyNavigation(false);
   Table->verticalHeader()->hide();
+  // A bold header over the chosen row would no longer fit the fixed column widths.
+  Table->horizontalHeader()->setHighlightSections(false);
   auto* Column = new QVBoxLayout(Panel);
   Column->setContentsMargins(Panel_Margin, Panel_Margin, Panel_Margin, Panel_Margin);
   Column->addWidget(Table);

@@ -90,6 +90,7 @@ TEST(CliValueWarnings, AllowedValuesComeFromTheDeviceDescription)
   TDevice_List List;
   List.push_back(Build_Device(std::move(Document), Fixture_Dap_1));
   List[0]->IPAddress = "192.168.0.10";
+  List[0]->NameOfStation = "test-head";
   TModules_Def_Tables Editor;
   Editor.Device = List[0].get();
   Editor.Prepare_Temp_Data();
@@ -113,7 +114,7 @@ TEST(CliValueWarnings, AllowedValuesComeFromTheDeviceDescription)
   ASSERT_EQ(Warned.Exit, 0) << Warned.Err;
   EXPECT_EQ(
       Warned.Err,
-      R"(vorlix-cli compile: warning: device 1 "Test Head", slot 1, subslot 2, record index 1, parameter "Limit": value "1001" lies outside the allowed values 0..1000; default "100"
+      R"(vorlix-cli compile: warning: device 1 "test-head", slot 1, subslot 2, record index 1, parameter "Limit": value "1001" lies outside the allowed values 0..1000; default "100"
 )");
   EXPECT_EQ(Read_Bytes(Config.Dir / "bin" / "bank1.bin").size(), 2048u);
 }

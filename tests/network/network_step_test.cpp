@@ -82,7 +82,9 @@ TEST(NetworkStep, ANewUserBuildsANetworkAndStepFourCompilesIt)
     ASSERT_NE(Saved[1]->SlotList.at(1)->Selected_Module, nullptr);
     EXPECT_EQ(Saved[1]->SlotList.at(1)->Selected_Module->Name, "DIO 8xLogicLevel");
 
-    Main.Btn_Click(Main.Btn_CreateBin);
+    // Step 4 compiles, then opens the update window; the engineer closes it without updating.
+    EXPECT_TRUE(While_Modal(
+        Windows->FBoot, [&] { Main.Btn_Click(Main.Btn_CreateBin); }, [&] { Windows->FBoot.Btn_Cancel->click(); }));
     EXPECT_EQ(Configuration_Image.Devices_Compiled, 2);
     EXPECT_EQ(fs::file_size(Dir_Project / "bin" / "bank1.bin"), 2048u);
     EXPECT_GT(fs::file_size(Dir_Project / "bin" / "bank2.bin"), 0u);
