@@ -30,7 +30,7 @@ bool Read_Whole_File(const std::filesystem::path& File, std::string& Content, st
   struct stat Status {};
   if (fstat(Fd, &Status) != 0 || !S_ISREG(Status.st_mode)) {
     close(Fd);
-    return Fail(Content, Error, "not a regular file");
+    return Fail(Content, Error, Not_Regular_File_Text);
   }
   std::string Read;
   char Buffer[Read_Chunk];

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+// Why a folder, a device or a FIFO is not read.
+inline constexpr const char* Not_Regular_File_Text = "not a regular file";
+
 // Reads File into Content. False, with Error saying why, when File is not a regular file or
 // cannot be read to its end; Content is then empty.
 bool Read_Whole_File(const std::filesystem::path& File, std::string& Content, std::string& Error);

@@ -41,7 +41,7 @@ void Read_Settings(const std::filesystem::path& File)
   for (const TOption_Element& Option : Option_Elements) *Option.Value = false;
 
   pugi::xml_document Document;
-  if (!Document.load_file(File.c_str())) return;
+  if (!Load_Xml_File(Document, File)) return;
   // The root's name is not compared; a declaration or a comment a hand edit put before it
   // does not hide the settings.
   const pugi::xml_node Root = First_Element(Document);

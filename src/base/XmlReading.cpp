@@ -143,8 +143,22 @@ TText_Position Xml_Error_Position(const std::filesystem::path& File, const pugi:
   return Text_Position(Content, Result.encoding, Result.offset);
 }
 
+pugi::xml_parse_result Load_Xml_File(pugi::xml_document& Document, const std::filesystem::path& File, unsigned Options)
+{
+  std::error_code Error;
+  if (std::filesystem::is_regular_file(File, Error)) return Document.load_file(File.c_str(), Options);
+  Document.reset();
+  pugi::xml_parse_result Refused;
+  Refused.status = pugi::status_io_error;
+  return Refused;
+}
+
 std::string Xml_Load_Error_Text(const std::filesystem::path& File, const pugi::xml_parse_result& Result)
 {
+  std::error_code Error;
+  if (Result.status == pugi::status_io_error && std::filesystem::exists(File, Error) &&
+      !std::filesystem::is_regular_file(File, Error))
+    return Not_Regular_File_Text;
   std::string Text = Result.description();
   if (Is_File_System_Error(Result.status)) return Text;
   const TText_Position Position = Xml_Error_Position(File, Result);

@@ -30,6 +30,13 @@ TText_Position Text_Position(std::string_view Content, pugi::xml_encoding Encodi
 // Where the parser stopped in File.
 TText_Position Xml_Error_Position(const std::filesystem::path& File, const pugi::xml_parse_result& Result);
 
+// Parses File with Options when it is a regular file. A folder reports a size the parser
+// would try to allocate and a FIFO blocks its reader, so anything else fails with
+// pugi::status_io_error before the parser sees it.
+pugi::xml_parse_result Load_Xml_File(pugi::xml_document& Document, const std::filesystem::path& File,
+                                     unsigned Options = pugi::parse_default);
+
 // Why File could not be loaded: the parser's own description, followed by
-// " at line L, column C" when the content is at fault rather than the file system.
+// " at line L, column C" when the content is at fault rather than the file system; "not a
+// regular file" for a folder or a device.
 std::string Xml_Load_Error_Text(const std::filesystem::path& File, const pugi::xml_parse_result& Result);

@@ -134,11 +134,7 @@ TXmlDocument::~TXmlDocument() = default;
 
 void TXmlDocument::Load_File(const std::filesystem::path& File)
 {
-  // A folder or a device has no size the parser can trust (a folder reports the largest
-  // file offset, which the parser would try to allocate), so only a regular file reaches it.
-  std::error_code Error;
-  if (!std::filesystem::is_regular_file(File, Error)) throw EGSDML_Load_Error(File.string() + ": not a regular file");
-  const pugi::xml_parse_result Result = Document->load_file(File.c_str());
+  const pugi::xml_parse_result Result = Load_Xml_File(*Document, File);
   if (Result) return;
   throw EGSDML_Load_Error(Xml_Load_Error_Text(File, Result));
 }

@@ -197,7 +197,7 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
   if (!std::filesystem::exists(File, Error)) return Result;
 
   pugi::xml_document Document;
-  const pugi::xml_parse_result Parsed = Document.load_file(File.c_str());
+  const pugi::xml_parse_result Parsed = Load_Xml_File(Document, File);
   if (!Parsed) {
     Result.Error =
         std::string(Network_File_Name) + " is not well-formed XML (" + Xml_Load_Error_Text(File, Parsed) + ")";

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "base/ConfigurationFiles.h"
+#include "base/XmlReading.h"
 #include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
@@ -137,7 +138,7 @@ std::vector<TStation> Network_File_Stations(const std::filesystem::path& Project
 {
   std::vector<TStation> Stations;
   pugi::xml_document Document;
-  if (!Document.load_file((Project_Folder / Network_File_Name).c_str())) return Stations;
+  if (!Load_Xml_File(Document, Project_Folder / Network_File_Name)) return Stations;
   const pugi::xml_node Network = Document.child(Network_Xml::Root).child(Network_Xml::Network);
   for (pugi::xml_node Device : Network.children()) {
     if (Device.type() != pugi::node_element) continue;

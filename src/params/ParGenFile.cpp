@@ -61,7 +61,7 @@ void Read_List_Index(const pugi::xml_node& Root, int Row, size_t Item_Count, int
 bool Is_Well_Formed(const std::filesystem::path& File)
 {
   pugi::xml_document Document;
-  return Document.load_file(File.c_str(), ParGen_Parse_Options);
+  return Load_Xml_File(Document, File, ParGen_Parse_Options);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ TParGen_Load_Result Load_ParGen(const std::filesystem::path& File, TParGen_Set& 
   if (!std::filesystem::exists(File, Error)) return {};
 
   pugi::xml_document Document;
-  const pugi::xml_parse_result Parsed = Document.load_file(File.c_str(), ParGen_Parse_Options);
+  const pugi::xml_parse_result Parsed = Load_Xml_File(Document, File, ParGen_Parse_Options);
   if (!Parsed) return {TParGen_File_State::Unreadable, Xml_Load_Error_Text(File, Parsed)};
 
   const pugi::xml_node Root = ParGen_Root(Document);

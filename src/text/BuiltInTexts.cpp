@@ -228,7 +228,7 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {2667, "This device is already in the catalog: the new file is shown after the next start of the configurator"}, // message: Add Device of a device already filed
     {2668, "Search by name, vendor, vendor or device ID, order number"}, // catalog window search field
     {2669, "File already present in Catalog. Do you wanto to overwrite?"}, // message: Add Device over a file of the catalog folder
-    {2670, "Devices left out of the network: their GSDML copy is missing or cannot be read. OK saves the network without them."}, // message: the network loader left devices out (one line per device follows)
+    {2670, "Devices left out of the network: their GSDML copy is missing or cannot be read, or the converter takes no more devices. OK saves the network without them."}, // message: the network loader left devices out (one line per device follows)
     {2671, "Error! The network file cannot be read: an empty network is shown. OK keeps the old file beside it as PROFINET_Master_Network.xml.unreadable"}, // message: the network file was refused (the reason follows)
     {2672, "Error! The network file cannot be saved"}, // message: the network file could not be written
     {2673, "Another device has the same name of station"}, // network editor warning in the device list
