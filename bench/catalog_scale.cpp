@@ -36,6 +36,7 @@ constexpr double Bytes_Per_MiB = 1024.0 * 1024.0;
 // Linux counts ru_maxrss in KiB.
 constexpr double Bytes_Per_Rss_Unit = 1024.0;
 constexpr double Nanoseconds_Per_Second = 1e9;
+constexpr double Microseconds_Per_Second = 1e6;
 constexpr std::size_t Warm_Buffer_Bytes = 1 << 16;
 constexpr std::string_view Generate_Option = "--generate";
 
@@ -61,9 +62,15 @@ public:
 
 struct TChildRun {
   double Wall_Seconds = 0;
+  double Cpu_Seconds = 0;
   long Max_Rss = 0;
   int Exit_Code = 0;
 };
+
+double Seconds(const timeval& Time)
+{
+  return static_cast<double>(Time.tv_sec) + static_cast<double>(Time.tv_usec) / Microseconds_Per_Second;
+}
 
 double Thread_Cpu_Seconds()
 {
@@ -111,17 +118,19 @@ TChildRun Run_Catalog(const std::string& Cli, const path& Folder)
   rusage Usage{};
   if (wait4(Child, &Status, 0, &Usage) != Child) throw std::runtime_error("lost the child " + Cli);
   const std::chrono::duration<double> Wall = std::chrono::steady_clock::now() - Start;
-  return {Wall.count(), Usage.ru_maxrss, WIFEXITED(Status) ? WEXITSTATUS(Status) : -1};
+  return {Wall.count(), Seconds(Usage.ru_utime) + Seconds(Usage.ru_stime), Usage.ru_maxrss,
+          WIFEXITED(Status) ? WEXITSTATUS(Status) : -1};
 }
 
 void Print_Header()
 {
   std::printf("cores: %u (the catalog decodes on each)\n", std::thread::hardware_concurrency());
   std::printf("parse-sum: CPU time of one thread parsing every file with pugixml (load_file, default options)\n");
-  std::printf("catalog wall: best of %d runs of `vorlix-cli catalog`; peak RSS: largest of those runs\n\n",
+  std::printf("catalog wall: best of %d runs of `vorlix-cli catalog`; catalog CPU: user+system time, least of those\n"
+              "runs, a check on a busy machine; peak RSS: largest of those runs\n\n",
               Catalog_Runs);
-  std::printf("%7s %10s %12s %15s %11s %13s %15s\n", "files", "file MiB", "parse-sum s", "catalog wall s", "wall/parse",
-              "peak RSS MiB", "RSS/file bytes");
+  std::printf("%7s %10s %12s %15s %11s %14s %13s %15s\n", "files", "file MiB", "parse-sum s", "catalog wall s",
+              "wall/parse", "catalog CPU s", "peak RSS MiB", "RSS/file bytes");
 }
 
 void Measure(const std::string& Cli, const path& Work, std::size_t Count)
@@ -138,14 +147,16 @@ void Measure(const std::string& Cli, const path& Work, std::size_t Count)
       std::cerr << "vorlix-cli catalog exited with " << This.Exit_Code << " on " << Count
                 << " files (refused files?)\n";
     if (Run == 0 || This.Wall_Seconds < Best.Wall_Seconds) Best.Wall_Seconds = This.Wall_Seconds;
+    if (Run == 0 || This.Cpu_Seconds < Best.Cpu_Seconds) Best.Cpu_Seconds = This.Cpu_Seconds;
     Best.Max_Rss = std::max(Best.Max_Rss, This.Max_Rss);
   }
   std::filesystem::remove_all(Folder);
 
   const double Bytes = static_cast<double>(Catalog.Bytes);
   const double Rss_Bytes = static_cast<double>(Best.Max_Rss) * Bytes_Per_Rss_Unit;
-  std::printf("%7zu %10.1f %12.3f %15.3f %11.2f %13.1f %15.2f\n", Catalog.Files.size(), Bytes / Bytes_Per_MiB, Parse,
-              Best.Wall_Seconds, Best.Wall_Seconds / Parse, Rss_Bytes / Bytes_Per_MiB, Rss_Bytes / Bytes);
+  std::printf("%7zu %10.1f %12.3f %15.3f %11.2f %14.3f %13.1f %15.2f\n", Catalog.Files.size(), Bytes / Bytes_Per_MiB,
+              Parse, Best.Wall_Seconds, Best.Wall_Seconds / Parse, Best.Cpu_Seconds, Rss_Bytes / Bytes_Per_MiB,
+              Rss_Bytes / Bytes);
   std::fflush(stdout);
 }
 
