@@ -71,7 +71,8 @@ std::size_t Vendor_Value_End(const std::string& Text)
   const std::size_t Vendor = Text.find(Vendor_Tag, Identity);
   const std::size_t Tag_End = Text.find('>', Vendor);
   if (Tag_End == std::string::npos) return std::string::npos;
-  static const std::regex Value_Attribute(R"(^<VendorName\s(?:[^>]*?\s)?Value\s*=\s*("[^"]*"|'[^']*'))");
+  static const std::regex Value_Attribute("^" + std::string(Vendor_Tag) +
+                                          R"(\s(?:[^>]*?\s)?Value\s*=\s*("[^"]*"|'[^']*'))");
   std::smatch Match;
   const auto Begin = Text.begin() + static_cast<std::ptrdiff_t>(Vendor);
   const auto End = Text.begin() + static_cast<std::ptrdiff_t>(Tag_End);

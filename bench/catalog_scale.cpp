@@ -21,6 +21,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -42,7 +43,7 @@ constexpr std::string_view Generate_Option = "--generate";
 
 using std::filesystem::path;
 
-// Removes the work folder however the program leaves.
+// Removes the work folder when the program ends, normally or by an error.
 class TWorkFolder {
 public:
   TWorkFolder() : Path(std::filesystem::temp_directory_path() / ("vorlix-catalog-scale-" + std::to_string(getpid())))
