@@ -37,7 +37,7 @@ TAddDeviceOutcome Add_Device_To_Catalog(TPROFINET_Catalog& Catalog, const std::f
 {
   const std::string Name = Path_Text(Chosen.filename());
   const TDecodedFile Check = Decode_Catalog_File(Chosen.parent_path(), Name);
-  if (!Check.Document) return Refuse(Catalog, Chosen, Check.Reason);
+  if (!Check.Summary) return Refuse(Catalog, Chosen, Check.Reason);
 
   const std::filesystem::path Target = Catalog_Folder / Chosen.filename();
   if (std::filesystem::exists(Target) && !Confirm_Overwrite()) return {TAddDeviceResult::Not_Overwritten, {}};
@@ -45,8 +45,8 @@ TAddDeviceOutcome Add_Device_To_Catalog(TPROFINET_Catalog& Catalog, const std::f
     return Refuse(Catalog, Target, "cannot be copied into the catalog folder: " + Error);
 
   TDecodedFile Copy = Decode_Catalog_File(Catalog_Folder, Name);
-  if (!Copy.Document) return Refuse(Catalog, Target, Copy.Reason);
-  if (!Catalog.Insert_in_Catalog(std::move(Copy.Document))) return {TAddDeviceResult::Kept_Earlier, {}};
+  if (!Copy.Summary) return Refuse(Catalog, Target, Copy.Reason);
+  if (!Catalog.Insert_in_Catalog(std::move(*Copy.Summary))) return {TAddDeviceResult::Kept_Earlier, {}};
   Catalog.Forget_Refusal(Name);
   return {TAddDeviceResult::Added, {}};
 }

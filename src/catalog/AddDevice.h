@@ -14,7 +14,7 @@ enum class TAddDeviceResult {
   Added,
   Refused,         // the file cannot be used; Reason says why and the catalog lists it
   Not_Overwritten, // a file of that name is in the catalog folder and the user kept it
-  Kept_Earlier,    // the catalog already holds this device and file name; the earlier document stays
+  Kept_Earlier,    // the catalog already holds this device and file name; the earlier entry stays
 };
 
 struct TAddDeviceOutcome {

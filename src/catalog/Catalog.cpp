@@ -20,31 +20,12 @@ template <class T> T* Append(std::vector<std::unique_ptr<T>>& List)
   return List.emplace_back(std::make_unique<T>()).get();
 }
 
-struct TCatalogKeys {
-  const std::string& MainFamily;
-  const std::string& Vendor;
-  const std::string& ProductFamily;
-  std::string File_Name;
-};
-
-TCatalogKeys Keys_Of(const TGSDML& Document)
-{
-  const TProfileBody& Body = *Document.ProfileBody;
-  return {Body.DeviceFunction->Family->MainFamily, Body.DeviceIdentity->VendorName,
-          Body.DeviceFunction->Family->ProductFamily, Path_Text(Document.GSDML_FileName())};
-}
-
 } // namespace
 
 std::string Path_Text(const std::filesystem::path& Path)
 {
   const std::u8string Text = Path.u8string();
   return {Text.begin(), Text.end()};
-}
-
-std::string TCat_GSDML::File_Name() const
-{
-  return Path_Text(GSDML->GSDML_FileName());
 }
 
 TCat_GSDML* TCat_ProductFamily::SearchGSDML(const std::string& Name) const
@@ -71,37 +52,45 @@ TCat_MainFamily* TPROFINET_Catalog::SearchMainFamily(const std::string& Name) co
       MainFamily_list, [](const TCat_MainFamily& M) { return M.MainFamily; }, Name);
 }
 
+bool TPROFINET_Catalog::Present_in_Catalog(const TCatalogSummary& Summary) const
+{
+  const TCat_MainFamily* Main = SearchMainFamily(Summary.MainFamily);
+  const TCat_Vendor* Vendor = Main ? Main->SearchVendor(Summary.VendorName) : nullptr;
+  const TCat_ProductFamily* Product = Vendor ? Vendor->SearchProductFamily(Summary.ProductFamily) : nullptr;
+  return Product && Product->SearchGSDML(Summary.File_Name);
+}
+
 bool TPROFINET_Catalog::Present_in_Catalog(const TGSDML& Document) const
 {
-  const TCatalogKeys Keys = Keys_Of(Document);
-  const TCat_MainFamily* Main = SearchMainFamily(Keys.MainFamily);
-  const TCat_Vendor* Vendor = Main ? Main->SearchVendor(Keys.Vendor) : nullptr;
-  const TCat_ProductFamily* Product = Vendor ? Vendor->SearchProductFamily(Keys.ProductFamily) : nullptr;
-  return Product && Product->SearchGSDML(Keys.File_Name);
+  return Present_in_Catalog(Summarize_GSDML(Document));
+}
+
+bool TPROFINET_Catalog::Insert_in_Catalog(TCatalogSummary Summary)
+{
+  TCat_MainFamily* Main = SearchMainFamily(Summary.MainFamily);
+  if (!Main) {
+    Main = Append(MainFamily_list);
+    Main->MainFamily = Summary.MainFamily;
+  }
+  TCat_Vendor* Vendor = Main->SearchVendor(Summary.VendorName);
+  if (!Vendor) {
+    Vendor = Append(Main->Vendor_List);
+    Vendor->Vendor = Summary.VendorName;
+  }
+  TCat_ProductFamily* Product = Vendor->SearchProductFamily(Summary.ProductFamily);
+  if (!Product) {
+    Product = Append(Vendor->ProductFamily_List);
+    Product->ProductFamily = Summary.ProductFamily;
+  } else if (Product->SearchGSDML(Summary.File_Name)) {
+    return false;
+  }
+  Product->GSDML_List.push_back(std::make_unique<TCat_GSDML>(std::move(Summary)));
+  return true;
 }
 
 bool TPROFINET_Catalog::Insert_in_Catalog(std::unique_ptr<TGSDML> Document)
 {
-  const TCatalogKeys Keys = Keys_Of(*Document);
-  TCat_MainFamily* Main = SearchMainFamily(Keys.MainFamily);
-  if (!Main) {
-    Main = Append(MainFamily_list);
-    Main->MainFamily = Keys.MainFamily;
-  }
-  TCat_Vendor* Vendor = Main->SearchVendor(Keys.Vendor);
-  if (!Vendor) {
-    Vendor = Append(Main->Vendor_List);
-    Vendor->Vendor = Keys.Vendor;
-  }
-  TCat_ProductFamily* Product = Vendor->SearchProductFamily(Keys.ProductFamily);
-  if (!Product) {
-    Product = Append(Vendor->ProductFamily_List);
-    Product->ProductFamily = Keys.ProductFamily;
-  } else if (Product->SearchGSDML(Keys.File_Name)) {
-    return false;
-  }
-  Product->GSDML_List.push_back(std::make_unique<TCat_GSDML>(std::move(Document)));
-  return true;
+  return Insert_in_Catalog(Summarize_GSDML(*Document));
 }
 
 void TPROFINET_Catalog::Refuse(const std::filesystem::path& File, const std::string& Reason)

@@ -1,12 +1,13 @@
 // The device catalog: every GSDML file of the catalog folder, decoded once and filed in four
-// levels (main family, vendor, product family, file). Members are appended and never
-// sorted; keys compare exactly, letter case included, and the first match wins.
+// levels (main family, vendor, product family, file) by its summary. Members are appended and
+// never sorted; keys compare exactly, letter case included, and the first match wins.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "catalog/CatalogSummary.h"
 #include "gsdml/GSDML.h"
 
 class TCatalogTreeNode;
@@ -35,16 +36,18 @@ public:
   TCatalogTreeNode* Node = nullptr;
 };
 
-// One decoded file. Its category and leaf objects belong to the shown tree and are
-// rebuilt with it.
+// One decoded file, kept as its summary. Its category and leaf objects belong to the shown
+// tree and are rebuilt with it.
 class TCat_GSDML {
 public:
-  explicit TCat_GSDML(std::unique_ptr<TGSDML> Document) : GSDML(std::move(Document)) {}
+  explicit TCat_GSDML(TCatalogSummary File_Summary) : Summary(std::move(File_Summary)) {}
 
   // The key: the file name without its folder.
-  std::string File_Name() const;
+  const std::string& File_Name() const { return Summary.File_Name; }
+  // The file that was decoded, folder included.
+  std::filesystem::path File_Path() const { return Summary.Folder / Summary.File_Name; }
 
-  std::unique_ptr<TGSDML> GSDML;
+  TCatalogSummary Summary;
   std::vector<std::unique_ptr<TCat_CategoryRef>> CategoryRefList;
   std::vector<std::unique_ptr<TCat_Node>> List_Node_Device;
 };
@@ -88,10 +91,13 @@ public:
   TCat_MainFamily* SearchMainFamily(const std::string& Name) const;
 
   // True when main family, vendor, product family and file name are all found on one path.
+  bool Present_in_Catalog(const TCatalogSummary& Summary) const;
   bool Present_in_Catalog(const TGSDML& Document) const;
 
-  // Files the document and takes it over. False, and the document is dropped, when an
-  // entry with the same four keys is there already.
+  // Files the summary. False, and the catalog is unchanged, when an entry with the same four
+  // keys is there already.
+  bool Insert_in_Catalog(TCatalogSummary Summary);
+  // Files the document's summary; the document itself is not kept.
   bool Insert_in_Catalog(std::unique_ptr<TGSDML> Document);
 
   // Remembers why File was not taken, under its file name; a later refusal of the same name

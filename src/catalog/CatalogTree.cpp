@@ -14,14 +14,13 @@ void Add_Identifier_Texts(uint16_t Id, std::vector<std::string>& Texts)
   }
 }
 
-std::vector<std::string> Leaf_Search_Texts(const TGSDML& Document, const TModuleInfo& Info)
+std::vector<std::string> Leaf_Search_Texts(const TCatalogSummary& File, const TCatalogAccessPoint& Access_Point)
 {
-  const TDeviceIdentity& Identity = *Document.ProfileBody->DeviceIdentity;
-  std::vector<std::string> Texts{Identity.VendorName};
-  if (!Info.VendorName.empty()) Texts.push_back(Info.VendorName);
-  Add_Identifier_Texts(Identity.VendorID, Texts);
-  Add_Identifier_Texts(Identity.DeviceID, Texts);
-  if (!Info.OrderNumber.empty()) Texts.push_back(Info.OrderNumber);
+  std::vector<std::string> Texts{File.VendorName};
+  if (!Access_Point.VendorName.empty()) Texts.push_back(Access_Point.VendorName);
+  Add_Identifier_Texts(File.VendorID, Texts);
+  Add_Identifier_Texts(File.DeviceID, Texts);
+  if (!Access_Point.OrderNumber.empty()) Texts.push_back(Access_Point.OrderNumber);
   return Texts;
 }
 
@@ -41,16 +40,15 @@ void Free_View_Objects(TCat_GSDML& Entry)
 
 // Files one access point of Entry under its product family node, inside its category and
 // sub-category nodes when it names them.
-void Add_Access_Point(TCat_GSDML& Entry, const TModuleInfo& Info, TCatalogTreeNode* Product_Node)
+void Add_Access_Point(TCat_GSDML& Entry, const TCatalogAccessPoint& Access_Point, TCatalogTreeNode* Product_Node)
 {
-  const TGSDML& Document = *Entry.GSDML;
   auto Leaf = std::make_unique<TCat_Node>();
-  Leaf->ModuleName = Document.GetString_ExternalTextList(Info.Name);
-  Leaf->CategoryRef = Document.GetString_ExternalTextList(Info.CategoryRef);
+  Leaf->ModuleName = Access_Point.Name;
+  Leaf->CategoryRef = Access_Point.CategoryRef;
 
   TCatalogTreeNode* Parent = Product_Node;
   std::vector<std::unique_ptr<TCat_Node>>* Leaves = &Entry.List_Node_Device;
-  if (!Info.CategoryRef.empty()) {
+  if (Access_Point.Has_CategoryRef) {
     TCat_CategoryRef* Category = Find_By_Text(Entry.CategoryRefList, &TCat_CategoryRef::CategoryRef, Leaf->CategoryRef);
     if (!Category) {
       Category = Entry.CategoryRefList.emplace_back(std::make_unique<TCat_CategoryRef>()).get();
@@ -59,8 +57,8 @@ void Add_Access_Point(TCat_GSDML& Entry, const TModuleInfo& Info, TCatalogTreeNo
     }
     Parent = Category->Node;
     Leaves = &Category->List_Node_Device;
-    if (!Info.SubCategory1Ref.empty()) {
-      const std::string Sub_Text = Document.GetString_ExternalTextList(Info.SubCategory1Ref);
+    if (Access_Point.Has_SubCategory1Ref) {
+      const std::string& Sub_Text = Access_Point.SubCategory1Ref;
       TCat_SubCategory1Ref* Sub =
           Find_By_Text(Category->SubCategory1RefList, &TCat_SubCategory1Ref::SubCategory1Ref, Sub_Text);
       if (!Sub) {
@@ -73,17 +71,14 @@ void Add_Access_Point(TCat_GSDML& Entry, const TModuleInfo& Info, TCatalogTreeNo
     }
   }
   Leaf->Node = Parent->Add_Child(Leaf->ModuleName + " (" + Entry.File_Name() + ")", Image_Device);
-  Leaf->Node->Search_Texts = Leaf_Search_Texts(Document, Info);
+  Leaf->Node->Search_Texts = Leaf_Search_Texts(Entry.Summary, Access_Point);
   Leaves->push_back(std::move(Leaf));
 }
 
 void Add_File(TCat_GSDML& Entry, TCatalogTreeNode* Product_Node)
 {
-  const TDeviceAccessPointList* Access_Points =
-      Entry.GSDML->ProfileBody->ApplicationProcess->DeviceAccessPointList.get();
-  if (!Access_Points) return;
-  for (const auto& Access_Point : Access_Points->DevAccPointItemList)
-    if (Access_Point->ModuleInfo) Add_Access_Point(Entry, *Access_Point->ModuleInfo, Product_Node);
+  for (const TCatalogAccessPoint& Access_Point : Entry.Summary.Access_Points)
+    Add_Access_Point(Entry, Access_Point, Product_Node);
 }
 
 // Calls Visit(entry) for every file entry of the catalog, in list order, until it returns true.
@@ -160,7 +155,7 @@ std::optional<TCatalogSelection> Select_Catalog_Leaf(const TPROFINET_Catalog& Ca
   std::optional<TCatalogSelection> Selection;
   Any_File(Catalog, [&](const TCat_GSDML& Entry) {
     const TCat_Node* Leaf = Leaf_Of_File(Entry, Node);
-    if (Leaf) Selection = TCatalogSelection{Entry.GSDML.get(), Leaf->ModuleName, Leaf->CategoryRef};
+    if (Leaf) Selection = TCatalogSelection{&Entry, Leaf->ModuleName, Leaf->CategoryRef};
     return Leaf != nullptr;
   });
   return Selection;

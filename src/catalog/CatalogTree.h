@@ -44,7 +44,7 @@ std::string Catalog_Tree_Text(const TCatalogTree& Tree);
 
 // What a click on a device leaf selects.
 struct TCatalogSelection {
-  TGSDML* GSDML;
+  const TCat_GSDML* GSDML;
   std::string ModuleName;
   std::string CategoryRef;
 };

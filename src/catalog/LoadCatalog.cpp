@@ -60,15 +60,18 @@ std::vector<std::string> Catalog_Files(const std::filesystem::path& Folder)
 
 TDecodedFile Decode_Catalog_File(const std::filesystem::path& Folder, const std::string& Name)
 {
-  TDecodedFile Result{std::make_unique<TGSDML>(), {}};
+  TDecodedFile Result;
   try {
-    if (Result.Document->Decode_GSDML(Folder / "", Name)) return Result;
-    Result.Reason = Result.Document->Failure_Reason();
+    TGSDML Document;
+    if (Document.Decode_GSDML(Folder / "", Name)) {
+      Result.Summary = Summarize_GSDML(Document);
+      return Result;
+    }
+    Result.Reason = Document.Failure_Reason();
     if (Result.Reason.empty()) Result.Reason = "not a complete GSDML device description";
   } catch (const std::exception& Error) {
     Result.Reason = Error.what();
   }
-  Result.Document.reset();
   return Result;
 }
 
@@ -103,8 +106,8 @@ void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folde
   if (Stop) return;
 
   for (size_t I = 0; I < Names.size(); ++I) {
-    if (Decoded[I].Document) {
-      Catalog.Insert_in_Catalog(std::move(Decoded[I].Document));
+    if (Decoded[I].Summary) {
+      Catalog.Insert_in_Catalog(std::move(*Decoded[I].Summary));
     } else {
       Catalog.Refuse(Folder / Names[I], Decoded[I].Reason);
     }

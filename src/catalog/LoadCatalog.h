@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +22,14 @@ bool Is_Catalog_File_Name(std::string_view Name);
 // letter case ignored. Folders are passed over; read-only files are taken.
 std::vector<std::string> Catalog_Files(const std::filesystem::path& Folder);
 
-// One file decoded for the catalog: the document, or why the file cannot be used.
+// One file decoded for the catalog: its summary, or why the file cannot be used.
 struct TDecodedFile {
-  std::unique_ptr<TGSDML> Document; // null when refused
+  std::optional<TCatalogSummary> Summary; // none when refused
   std::string Reason;
 };
 
-// Decodes Folder/Name; a file that is not well-formed XML is refused like any other.
+// Decodes Folder/Name in full, so a file that cannot be used is refused at once, and keeps
+// its summary; a file that is not well-formed XML is refused like any other.
 TDecodedFile Decode_Catalog_File(const std::filesystem::path& Folder, const std::string& Name);
 
 // How many of the Total catalog files are read so far. Called once with Read 0 before the

@@ -35,8 +35,9 @@ public:
   void Btn_RefusedClick();
   void E_SearchChange();
 
-  // The chosen access point after OK; Selected_GSDML is null when no device leaf is selected.
-  TGSDML* Selected_GSDML = nullptr;
+  // The chosen access point after OK: the catalog entry of its file (null when no device leaf
+  // is selected), its display name and its category.
+  const TCat_GSDML* Selected_GSDML = nullptr;
   std::string Selected_Device;
   std::string Selected_CategoryRef;
 

@@ -469,10 +469,10 @@ void TFPROFINET_Network_Access::Add_Device()
 void TFPROFINET_Network_Access::Select_Device_From_Catalog()
 {
   if (!FPROFINETCatalog || FPROFINETCatalog->exec() != QDialog::Accepted) return;
-  const TGSDML* Chosen = FPROFINETCatalog->Selected_GSDML;
+  const TCat_GSDML* Chosen = FPROFINETCatalog->Selected_GSDML;
   if (!Chosen) return;
   std::unique_ptr<TPROFINET_Device> Device =
-      Device_From_Catalog(Chosen->GSDML_Path() / Chosen->GSDML_FileName(), Dir_Project,
+      Device_From_Catalog(Chosen->File_Path(), Dir_Project,
                           FPROFINETCatalog->Selected_Device, FPROFINETCatalog->Selected_CategoryRef, Separator());
   if (!Device) return;
   List_PROFINET_Device.push_back(std::move(Device));

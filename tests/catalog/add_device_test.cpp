@@ -149,12 +149,12 @@ TEST(AddDevice, ACopyThatCannotBeCompletedKeepsTheEarlierFile)
   EXPECT_EQ(Entries(), Entries_Before);
 }
 
-TEST(AddDevice, ADeviceAlreadyFiledKeepsTheEarlierDocument)
+TEST(AddDevice, ADeviceAlreadyFiledKeepsTheEarlierEntry)
 {
   TCatalogFolder C;
   const TCat_ProductFamily& Links =
       *C.Catalog.SearchMainFamily("Gateway")->SearchVendor("Zeta Systems")->SearchProductFamily("Links");
-  const TGSDML* Earlier = Links.GSDML_List[0]->GSDML.get();
+  const TCat_GSDML* Earlier = Links.GSDML_List[0].get();
   TTempFolder Elsewhere;
   const std::filesystem::path Chosen = Elsewhere.Path / "GSDML-V2.4-Zeta-Gateway-20240101.xml";
   std::filesystem::copy_file(Tree_Fixture_Dir / Chosen.filename(), Chosen);
@@ -162,7 +162,7 @@ TEST(AddDevice, ADeviceAlreadyFiledKeepsTheEarlierDocument)
   EXPECT_EQ(C.Add(Chosen).Result, TAddDeviceResult::Kept_Earlier);
   EXPECT_EQ(C.Questions, 1);
   ASSERT_EQ(Links.GSDML_List.size(), 1u);
-  EXPECT_EQ(Links.GSDML_List[0]->GSDML.get(), Earlier);
+  EXPECT_EQ(Links.GSDML_List[0].get(), Earlier);
   // Picking the catalog's own file copies nothing and changes nothing.
   EXPECT_EQ(C.Add(C.Folder / Chosen.filename()).Result, TAddDeviceResult::Kept_Earlier);
   EXPECT_EQ(C.Tree(), Fixture_Tree_Text);

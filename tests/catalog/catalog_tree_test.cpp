@@ -49,15 +49,15 @@ TEST(CatalogKeys, AnEntryWithTheSameFourKeysIsNotFiledTwice)
 {
   TPROFINET_Catalog Catalog;
   auto First = Decode_Fixture(Block_File);
-  const TGSDML* Kept = First.get();
   EXPECT_FALSE(Catalog.Present_in_Catalog(*First));
   EXPECT_TRUE(Catalog.Insert_in_Catalog(std::move(First)));
+  const TCat_GSDML* Kept = Catalog.MainFamily_list[0]->Vendor_List[0]->ProductFamily_List[0]->GSDML_List[0].get();
 
   auto Again = Decode_Fixture(Block_File);
   EXPECT_TRUE(Catalog.Present_in_Catalog(*Again));
   EXPECT_FALSE(Catalog.Insert_in_Catalog(std::move(Again)));
   ASSERT_EQ(File_Count(Catalog), 1u);
-  EXPECT_EQ(Catalog.MainFamily_list[0]->Vendor_List[0]->ProductFamily_List[0]->GSDML_List[0]->GSDML.get(), Kept);
+  EXPECT_EQ(Catalog.MainFamily_list[0]->Vendor_List[0]->ProductFamily_List[0]->GSDML_List[0].get(), Kept);
 }
 
 TEST(CatalogKeys, KeysCompareExactlyAndNewMembersAreAppended)
@@ -150,7 +150,7 @@ TEST(CatalogTree, OnlyADeviceLeafSelects)
 
   const auto Leaf = Select_Catalog_Leaf(Catalog, Find_Node(Tree.Root, std::string("IOB 32DI (") + Block2_File + ")"));
   ASSERT_TRUE(Leaf);
-  EXPECT_EQ(Leaf->GSDML->GSDML_FileName(), Block2_File);
+  EXPECT_EQ(Leaf->GSDML->File_Name(), Block2_File);
   EXPECT_EQ(Leaf->ModuleName, "IOB 32DI");
   EXPECT_EQ(Leaf->CategoryRef, "Digital I/O");
 

@@ -73,7 +73,7 @@ TEST_F(CatalogWindow, ClickingADeviceLeafSelectsItAndAGroupNodeSelectsNothing)
 {
   Window.TW_Catalog->setCurrentItem(Item("IOB 16DI (GSDML-V2.4-Acme-IOBlock-20240101.xml)"));
   ASSERT_NE(Window.Selected_GSDML, nullptr);
-  EXPECT_EQ(Window.Selected_GSDML->GSDML_FileName(), "GSDML-V2.4-Acme-IOBlock-20240101.xml");
+  EXPECT_EQ(Window.Selected_GSDML->File_Name(), "GSDML-V2.4-Acme-IOBlock-20240101.xml");
   EXPECT_EQ(Window.Selected_Device, "IOB 16DI");
   EXPECT_EQ(Window.Selected_CategoryRef, "Digital I/O");
 
