@@ -9,8 +9,10 @@ void Print_Station_Warnings(const std::filesystem::path& Config_Dir, std::string
   const std::vector<std::vector<TStation_Problem>> Problems = Station_Problems(Stations);
   for (size_t K = 0; K < Stations.size(); ++K) {
     for (const TStation_Problem Problem : Problems[K]) {
-      Out << Prefix << "warning: device " << K << " \"" << Stations[K].NameOfStation << "\" (" << Stations[K].IPAddress
-          << "): " << Built_In_Texts()[static_cast<size_t>(Station_Problem_Text(Problem))] << "\n";
+      // Devices are counted from 1, as in the value warnings.
+      Out << Prefix << "warning: device " << K + 1 << " \"" << Stations[K].NameOfStation << "\" ("
+          << Stations[K].IPAddress << "): " << Built_In_Texts()[static_cast<size_t>(Station_Problem_Text(Problem))]
+          << "\n";
     }
   }
 }

@@ -33,8 +33,8 @@ constexpr int Row_BAUDRATE = 15;
 constexpr int Row_PARITY = 16;
 constexpr int Row_STOPBITS = 17;
 
-constexpr const char* Flag_True = "1";
-constexpr const char* Flag_False = "0";
+constexpr std::string_view Flag_True = "1";
+constexpr std::string_view Flag_False = "0";
 
 std::optional<std::string> Element_Text(const pugi::xml_node& Root, int Row)
 {
@@ -100,7 +100,7 @@ bool Save_ParGen(const std::filesystem::path& File, const TParGen_Set& Set)
     Texts[First_SM + K] = Set.PROFINET_Master_SM[K];
     Texts[First_GAT + K] = Set.PROFINET_Master_GAT[K];
   }
-  Texts[Row_EN_GAT] = Set.PROFINET_Master_EN_GAT ? Flag_True : Flag_False;
+  Texts[Row_EN_GAT] = std::string(Set.PROFINET_Master_EN_GAT ? Flag_True : Flag_False);
   Texts[Row_NAME_STA] = Set.PROFINET_Master_NAME_STA;
   Texts[Row_SERIAL] = std::to_string(Set.SERIAL_SERIAL);
   Texts[Row_BAUDRATE] = std::to_string(Set.SERIAL_BAUDRATE);
