@@ -1,9 +1,10 @@
 #include "catalog/TFCatalogRefused.h"
 
+#include <QAbstractTableModel>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "catalog/CatalogTexts.h"
 #include "ui/DialogFrame.h"
@@ -14,6 +15,43 @@ namespace {
 constexpr int Dialog_Width = 700;
 constexpr int Dialog_Height = 300;
 enum { Column_File, Column_Reason, Column_Count };
+
+// Read-only rows of the refused files: the name as the catalog folder lists it, with where
+// the file lies one hover away, and the reader's reason.
+class TRefused_Files_Model : public QAbstractTableModel {
+public:
+  TRefused_Files_Model(const std::vector<TCat_Refused>& Refused, QObject* Parent)
+      : QAbstractTableModel(Parent), Refused(Refused)
+  {
+  }
+
+  int rowCount(const QModelIndex& Parent = {}) const override
+  {
+    return Parent.isValid() ? 0 : static_cast<int>(Refused.size());
+  }
+
+  int columnCount(const QModelIndex& Parent = {}) const override { return Parent.isValid() ? 0 : Column_Count; }
+
+  QVariant data(const QModelIndex& Index, int Role) const override
+  {
+    if (!Index.isValid() || Index.row() >= rowCount()) return {};
+    const TCat_Refused& File = Refused[static_cast<size_t>(Index.row())];
+    if (Role == Qt::DisplayRole) return Q(Index.column() == Column_File ? File.File_Name : File.Reason);
+    if (Role == Qt::ToolTipRole && Index.column() == Column_File) return Q(File.Path);
+    return {};
+  }
+
+  QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override
+  {
+    if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole)
+      return QAbstractTableModel::headerData(Section, Orientation, Role);
+    return Lang_QText(Section == Column_File ? Text_Catalog_Refused_File : Text_Catalog_Refused_Reason);
+  }
+
+private:
+  // A copy: the catalog may load again while the list is open.
+  const std::vector<TCat_Refused> Refused;
+};
 
 } // namespace
 
@@ -28,20 +66,13 @@ TFCatalogRefused::TFCatalogRefused(const std::vector<TCat_Refused>& Refused, QWi
   Frame.Btn_Cancel->hide();
   resize(Dialog_Width, Dialog_Height);
 
-  ASG_Refused = new QTableWidget(static_cast<int>(Refused.size()), Column_Count, Frame.Client);
+  ASG_Refused = new QTableView(Frame.Client);
   ASG_Refused->setObjectName("ASG_Refused");
-  ASG_Refused->setHorizontalHeaderLabels(
-      {Lang_QText(Text_Catalog_Refused_File), Lang_QText(Text_Catalog_Refused_Reason)});
+  ASG_Refused->setModel(new TRefused_Files_Model(Refused, ASG_Refused));
   ASG_Refused->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ASG_Refused->setSelectionBehavior(QAbstractItemView::SelectRows);
   ASG_Refused->verticalHeader()->hide();
   ASG_Refused->horizontalHeader()->setStretchLastSection(true);
-  for (size_t Row = 0; Row < Refused.size(); ++Row) {
-    // The name as the catalog folder lists it; where the file lies is one hover away.
-    auto* File_Item = new QTableWidgetItem(Q(Refused[Row].File_Name));
-    File_Item->setToolTip(Q(Refused[Row].Path));
-    ASG_Refused->setItem(static_cast<int>(Row), Column_File, File_Item);
-    ASG_Refused->setItem(static_cast<int>(Row), Column_Reason, new QTableWidgetItem(Q(Refused[Row].Reason)));
-  }
   ASG_Refused->resizeColumnToContents(Column_File);
 
   ASG_Refused->setAccessibleName(Lang_QText(Text_Catalog_Refused_Caption));

@@ -7,12 +7,12 @@
 
 #include "catalog/Catalog.h"
 
-class QTableWidget;
+class QTableView;
 
 class TFCatalogRefused : public QDialog {
   Q_OBJECT
 public:
   TFCatalogRefused(const std::vector<TCat_Refused>& Refused, QWidget* Parent);
 
-  QTableWidget* ASG_Refused;
+  QTableView* ASG_Refused;
 };

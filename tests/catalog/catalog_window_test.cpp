@@ -101,13 +101,15 @@ TEST_F(CatalogWindow, RefusedFilesAreCountedAndListedWithTheirReasons)
   EXPECT_FALSE(Window.Btn_Refused->isHidden());
   EXPECT_EQ(Window.L_Refused->text(), "GSDML files not loaded: 1");
   TFCatalogRefused List(PN_Catalog->Refused_List, &Window);
-  ASSERT_EQ(List.ASG_Refused->rowCount(), 1);
+  const QAbstractItemModel* Rows = List.ASG_Refused->model();
+  ASSERT_EQ(Rows->rowCount(), 1);
+  EXPECT_EQ(Rows->headerData(0, Qt::Horizontal).toString(), "File");
   // The file by its name in the catalog folder, where it lies in the tooltip, and a reason
   // that says where in the file without repeating the folder.
-  EXPECT_EQ(List.ASG_Refused->item(0, 0)->text(), "GSDML-V2.4-Broken-20240101.xml");
-  EXPECT_EQ(List.ASG_Refused->item(0, 0)->toolTip().toStdString(),
+  EXPECT_EQ(Rows->index(0, 0).data().toString(), "GSDML-V2.4-Broken-20240101.xml");
+  EXPECT_EQ(Rows->index(0, 0).data(Qt::ToolTipRole).toString().toStdString(),
             (Dir_Catalog / "GSDML-V2.4-Broken-20240101.xml").string());
-  EXPECT_EQ(List.ASG_Refused->item(0, 1)->text().toStdString(), "Start-end tags mismatch at line 1, column 32");
+  EXPECT_EQ(Rows->index(0, 1).data().toString().toStdString(), "Start-end tags mismatch at line 1, column 32");
 }
 
 TEST_F(CatalogWindow, AddDeviceCopiesFilesAndRebuildsTheTree)
