@@ -64,6 +64,7 @@ TFCatalogRefused::TFCatalogRefused(const std::vector<TCat_Refused>& Refused, QWi
                  {Text_Catalog_Refused_Caption, Text_Catalog_Refused_Caption, Text_Catalog_OK, Text_Catalog_Cancel,
                   Text_Catalog_OK_Hint, Text_Catalog_Cancel_Hint});
   Frame.Btn_Cancel->hide();
+  Make_OK_Default(Frame);
   resize(Dialog_Width, Dialog_Height);
 
   ASG_Refused = new QTableView(Frame.Client);

@@ -86,8 +86,8 @@ void TFPROFINETCatalog::Create_Controls()
   TW_Catalog->setIndentation(Tree_Indent);
   TW_Catalog->setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(TW_Catalog, &QTreeWidget::itemSelectionChanged, this, &TFPROFINETCatalog::TW_CatalogClick);
-  // A double click on a device leaf picks it, as OK would.
-  connect(TW_Catalog, &QTreeWidget::itemDoubleClicked, this, [this] {
+  // Activating a device leaf (a double click, or Return from the keyboard) picks it, as OK would.
+  connect(TW_Catalog, &QTreeWidget::itemActivated, this, [this] {
     if (Selected_GSDML) accept();
   });
   Catalog_Column->addWidget(E_Search);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include "CatalogFixtures.h"
@@ -83,6 +85,22 @@ TEST_F(CatalogWindow, ClickingADeviceLeafSelectsItAndAGroupNodeSelectsNothing)
   EXPECT_EQ(Window.Selected_CategoryRef, "");
 }
 
+TEST_F(CatalogWindow, ReturnOnADeviceLeafPicksItAndOnAGroupNodeDoesNothing)
+{
+  const auto Press_Return = [this] {
+    QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(Window.TW_Catalog, &Return);
+  };
+  Window.show();
+  Window.TW_Catalog->setCurrentItem(Item("24 V DC"));
+  Press_Return();
+  EXPECT_TRUE(Window.isVisible());
+  Window.TW_Catalog->setCurrentItem(Item("IOB 16DI (GSDML-V2.4-Acme-IOBlock-20240101.xml)"));
+  Press_Return();
+  EXPECT_FALSE(Window.isVisible());
+  EXPECT_EQ(Window.result(), QDialog::Accepted);
+}
+
 TEST_F(CatalogWindow, SearchHidesEverythingButTheMatchesAndTheirPath)
 {
   Window.E_Search->setText("aardvark");
@@ -110,6 +128,12 @@ TEST_F(CatalogWindow, RefusedFilesAreCountedAndListedWithTheirReasons)
   EXPECT_EQ(Rows->index(0, 0).data(Qt::ToolTipRole).toString().toStdString(),
             (Dir_Catalog / "GSDML-V2.4-Broken-20240101.xml").string());
   EXPECT_EQ(Rows->index(0, 1).data().toString().toStdString(), "Start-end tags mismatch at line 1, column 32");
+
+  // From the keyboard: Return in the list is OK, as in every dialog.
+  List.show();
+  QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(List.ASG_Refused, &Return);
+  EXPECT_EQ(List.result(), QDialog::Accepted);
 }
 
 TEST_F(CatalogWindow, AddDeviceCopiesFilesAndRebuildsTheTree)
