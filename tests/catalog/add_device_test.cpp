@@ -25,6 +25,13 @@ struct TCatalogFolder {
       return Overwrite;
     });
   }
+  // Another device's file picked from outside under the name of a file the catalog holds.
+  std::filesystem::path Other_Device_Of_A_Held_Name()
+  {
+    const std::filesystem::path Chosen = Elsewhere.Path / "GSDML-V2.4-Zeta-Gateway-20240101.xml";
+    std::filesystem::copy_file(Extra_Device, Chosen);
+    return Chosen;
+  }
   std::string Tree()
   {
     TCatalogTree Tree;
@@ -33,6 +40,7 @@ struct TCatalogFolder {
   }
 
   TTempFolder Dir;
+  TTempFolder Elsewhere;
   std::filesystem::path Folder = Dir.Path / "PROFINET_Catalog";
   TPROFINET_Catalog Catalog;
   int Questions = 0;
@@ -115,9 +123,7 @@ TEST(AddDevice, AnUnreadableFileIsRefusedWithTheReaderReasonAndNotCopied)
 TEST(AddDevice, AFileOfTheSameNameIsOverwrittenOnlyWhenConfirmed)
 {
   TCatalogFolder C;
-  TTempFolder Elsewhere;
-  const std::filesystem::path Chosen = Elsewhere.Path / "GSDML-V2.4-Zeta-Gateway-20240101.xml";
-  std::filesystem::copy_file(Extra_Device, Chosen);
+  const std::filesystem::path Chosen = C.Other_Device_Of_A_Held_Name();
   const std::string Before = Read_File(C.Folder / Chosen.filename());
 
   EXPECT_EQ(C.Add(Chosen, false).Result, TAddDeviceResult::Not_Overwritten);
@@ -133,9 +139,7 @@ TEST(AddDevice, AFileOfTheSameNameIsOverwrittenOnlyWhenConfirmed)
 TEST(AddDevice, ACopyThatCannotBeCompletedKeepsTheEarlierFile)
 {
   TCatalogFolder C;
-  TTempFolder Elsewhere;
-  const std::filesystem::path Chosen = Elsewhere.Path / "GSDML-V2.4-Zeta-Gateway-20240101.xml";
-  std::filesystem::copy_file(Extra_Device, Chosen);
+  const std::filesystem::path Chosen = C.Other_Device_Of_A_Held_Name();
   const std::string Before = Read_File(C.Folder / Chosen.filename());
   const auto Entries = [&] { return std::distance(std::filesystem::directory_iterator(C.Folder), {}); };
   const auto Entries_Before = Entries();
