@@ -1,5 +1,7 @@
 #include "gsdml/ExternalTexts.h"
 
+#include <algorithm>
+
 bool TTextItem::Read_TextItem(TXmlNode Node, TTextBytes& Bytes)
 {
   // An attribute written twice counts once, the first time; the walk ends once both are read.
@@ -19,11 +21,28 @@ bool TTextItem::Read_TextItem(TXmlNode Node, TTextBytes& Bytes)
   return true;
 }
 
+namespace {
+
+constexpr size_t First_Item_Block = 64;
+
+} // namespace
+
+TTextItem& TTextStore::New_Item()
+{
+  if (Items_Left == 0) {
+    Items_Left = std::max(First_Item_Block, Items_Held);
+    Next_Item = Item_Blocks.emplace_back(std::make_unique<TTextItem[]>(Items_Left)).get();
+  }
+  --Items_Left;
+  ++Items_Held;
+  return *Next_Item++;
+}
+
 void TTextStore::Read_Texts(TXmlNode Node, TTextList& List)
 {
   for (TXmlNode Child : Node.Elements()) {
     if (!Child.Has_Name("Text")) continue;
-    TTextItem& Item = Items.emplace_back();
+    TTextItem& Item = New_Item();
     Item.Read_TextItem(Child, Bytes);
     List.push_back(&Item);
   }

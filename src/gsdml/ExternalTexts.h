@@ -4,7 +4,6 @@
 // pointers to them, valid as long as the document.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +31,14 @@ public:
   void Read_Texts(TXmlNode Node, TTextList& List);
 
 private:
-  std::deque<TTextItem> Items;
+  TTextItem& New_Item();
+
+  // The items never move; each block is as large as all before it together, so a document
+  // of thousands of texts needs a handful of blocks.
+  std::vector<std::unique_ptr<TTextItem[]>> Item_Blocks;
+  TTextItem* Next_Item = nullptr;
+  size_t Items_Left = 0;
+  size_t Items_Held = 0;
   TTextBytes Bytes;
 };
 

@@ -44,6 +44,31 @@ TEST(GsdmlDocument, TextLookUp)
   EXPECT_EQ(TGSDML().GetString_ExternalTextList("T_Box"), "T_Box"); // no text list at all
 }
 
+// Thousands of texts, as large device descriptions carry: every identifier finds its own
+// text, a late duplicate loses to the first, and texts read early stay where they were.
+TEST(GsdmlDocument, TextLookUpInALargeTextList)
+{
+  constexpr int Text_Count = 5000;
+  std::string Texts;
+  for (int I = 0; I < Text_Count; ++I)
+    Texts += "<Text TextId=\"T_" + std::to_string(I) + "\" Value=\"Text " + std::to_string(I) + "\"/>";
+  Texts += R"(<Text TextId="T_17" Value="late duplicate"/><Text TextId="T_Dap" Value="Box"/>)";
+  TGSDML GSDML;
+  ASSERT_TRUE(Decode_Xml(GSDML, Document(Plain_Access_Point, "", Texts))) << GSDML.Failure_Reason();
+
+  const TTextList& List = Process(GSDML).ExternalTextList->PrimaryLanguage->TextList;
+  ASSERT_EQ(List.size(), static_cast<size_t>(Text_Count + 2));
+  EXPECT_EQ(List[0]->TextId, "T_0");
+  EXPECT_EQ(List[0]->Value, "Text 0");
+  int Wrong = 0;
+  for (int I = 0; I < Text_Count; ++I)
+    Wrong += GSDML.GetString_ExternalTextList("T_" + std::to_string(I)) != "Text " + std::to_string(I);
+  EXPECT_EQ(Wrong, 0);
+  EXPECT_EQ(GSDML.GetString_ExternalTextList("T_17"), "Text 17");
+  EXPECT_EQ(GSDML.GetString_ExternalTextList("T_Dap"), "Box");
+  EXPECT_EQ(GSDML.GetString_ExternalTextList("T_5000"), "T_5000");
+}
+
 TEST(GsdmlDocument, AttributeConversion)
 {
   struct Case {
