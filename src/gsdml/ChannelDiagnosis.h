@@ -44,8 +44,7 @@ public:
 class TProfileExtChannelDiagItem;
 
 // One entry of a system-defined item's extended list: either kind, in document order.
-using TExtChannelDiagEntry =
-    std::variant<std::unique_ptr<TExtChannelDiagItem>, std::unique_ptr<TProfileExtChannelDiagItem>>;
+using TExtChannelDiagEntry = std::variant<TItemOwner<TExtChannelDiagItem>, TItemOwner<TProfileExtChannelDiagItem>>;
 
 class TSystemDefinedChannelDiagItem {
 public:

@@ -10,12 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "gsdml/ByteBlocks.h"
 #include "gsdml/ProfileBody.h"
 #include "gsdml/ProfileHeader.h"
 
 class TGSDML {
+  // The list items of the document; declared first so that they are given back last.
+  TByteBlocks Item_Blocks;
+
 public:
   TGSDML();
+  TGSDML(const TGSDML&) = delete;
+  TGSDML& operator=(const TGSDML&) = delete;
 
   // True when the whole document was read. A missing file gives false and leaves the
   // document untouched; a file that is not well-formed XML raises EGSDML_Load_Error.

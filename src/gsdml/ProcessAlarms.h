@@ -43,7 +43,7 @@ class TProfileExtChannelProcessAlarmItem;
 
 // One entry of an extended reason list that takes both kinds, in document order.
 using TExtChannelProcessAlarmEntry =
-    std::variant<std::unique_ptr<TExtChannelProcessAlarmItem>, std::unique_ptr<TProfileExtChannelProcessAlarmItem>>;
+    std::variant<TItemOwner<TExtChannelProcessAlarmItem>, TItemOwner<TProfileExtChannelProcessAlarmItem>>;
 
 class TSystemDefinedChannelProcessAlarmItem {
 public:

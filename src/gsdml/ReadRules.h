@@ -10,20 +10,30 @@
 #include <vector>
 
 #include "gsdml/AttributeTable.h"
+#include "gsdml/ByteBlocks.h"
+#include "gsdml/ItemOwner.h"
 #include "gsdml/XmlNode.h"
 
 // Item lists own their items; pointers to items stay valid for the life of the document.
-template <class T> using TOwnedList = std::vector<std::unique_ptr<T>>;
+template <class T> using TOwnedList = std::vector<TItemOwner<T>>;
 
 // Keeps why a decode failed: the innermost element that failed, and the list items around it.
+// It also carries the blocks the decode makes its list items in.
 class TDecodeFailure {
 public:
+  TDecodeFailure() = default;
+  explicit TDecodeFailure(TByteBlocks* Items) : Items(Items) {}
+
   const std::string& Reason() const { return Text; }
   void Record(TXmlNode Element, std::string_view What);
   void Add_Item(TXmlNode Item);
   void Restore(std::string Earlier) { Text = std::move(Earlier); }
 
+  // Where list items are made; null for the heap.
+  TByteBlocks* Item_Blocks() const { return Items; }
+
 private:
+  TByteBlocks* Items = nullptr;
   std::string Text;
 };
 
@@ -72,9 +82,10 @@ template <auto Read> using TObject_Of = typename TReader_Of<decltype(Read)>::Obj
 // class, or of a choice of item kinds); a failing item is discarded.
 template <auto Read, class TList> bool Read_Item(TXmlNode Item, TList& List)
 {
-  auto Object = std::make_unique<TObject_Of<Read>>();
+  TDecodeFailure* const Failure = Item.Failure_Sink();
+  auto Object = Make_Item<TObject_Of<Read>>(Failure ? Failure->Item_Blocks() : nullptr);
   if (!((*Object).*Read)(Item)) {
-    if (TDecodeFailure* F = Item.Failure_Sink()) F->Add_Item(Item);
+    if (Failure) Failure->Add_Item(Item);
     return false;
   }
   List.emplace_back(std::move(Object));

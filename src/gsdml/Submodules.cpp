@@ -66,9 +66,10 @@ namespace {
 
 // Reads one item of either kind into a new entry; a failing item is discarded.
 template <auto Read, class T>
-bool Read_Entry(TXmlNode Item, std::unique_ptr<T> TSubmoduleListEntry::*Member, TOwnedList<TSubmoduleListEntry>& List)
+bool Read_Entry(TXmlNode Item, TItemOwner<T> TSubmoduleListEntry::*Member, TOwnedList<TSubmoduleListEntry>& List)
 {
-  auto Entry = std::make_unique<TSubmoduleListEntry>();
+  TDecodeFailure* const Failure = Item.Failure_Sink();
+  auto Entry = Make_Item<TSubmoduleListEntry>(Failure ? Failure->Item_Blocks() : nullptr);
   TOwnedList<T> Read_Object;
   if (!Read_Item<Read>(Item, Read_Object)) return false;
   (*Entry).*Member = std::move(Read_Object.front());

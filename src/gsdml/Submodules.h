@@ -68,8 +68,8 @@ public:
 
 // One entry of the application-wide list: exactly one of the two members is set.
 struct TSubmoduleListEntry {
-  std::unique_ptr<TSubmoduleItem> SubmoduleItem;         // a `SubmoduleItem` element
-  std::unique_ptr<TPortSubmoduleItem> PortSubmoduleItem; // a `PortSubmoduleItem` element
+  TItemOwner<TSubmoduleItem> SubmoduleItem;         // a `SubmoduleItem` element
+  TItemOwner<TPortSubmoduleItem> PortSubmoduleItem; // a `PortSubmoduleItem` element
 
   bool Is_Port() const { return PortSubmoduleItem != nullptr; }
   // What both kinds have.

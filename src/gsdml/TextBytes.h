@@ -4,22 +4,15 @@
 // the text items keep views of them. The blocks live as long as the text list that owns them.
 #pragma once
 
-#include <cstddef>
-#include <memory>
 #include <string_view>
-#include <vector>
+
+#include "gsdml/ByteBlocks.h"
 
 class TTextBytes {
 public:
-  TTextBytes() = default;
-  TTextBytes(const TTextBytes&) = delete;
-  TTextBytes& operator=(const TTextBytes&) = delete;
-
   // A lasting copy of Text.
   std::string_view Keep(std::string_view Text);
 
 private:
-  std::vector<std::unique_ptr<char[]>> Blocks;
-  char* Free = nullptr;
-  size_t Left = 0;
+  TByteBlocks Blocks;
 };

@@ -46,10 +46,10 @@ TEST(GsdmlFamilies, ChannelDiagListSortsItemsInOnePass)
   // Both kinds of extended item, in document order.
   const auto& Entries = List.SystemDefinedChannelDiagItemList[0]->ExtChannelDiagList;
   ASSERT_EQ(Entries.size(), 2u);
-  const auto& Profile = std::get<std::unique_ptr<TProfileExtChannelDiagItem>>(Entries[0]);
+  const auto& Profile = std::get<TItemOwner<TProfileExtChannelDiagItem>>(Entries[0]);
   EXPECT_EQ(Profile->ErrorType, 2);
   EXPECT_EQ(Profile->API, 5u);
-  const auto& Extended = std::get<std::unique_ptr<TExtChannelDiagItem>>(Entries[1]);
+  const auto& Extended = std::get<TItemOwner<TExtChannelDiagItem>>(Entries[1]);
   EXPECT_EQ(Extended->Name, "T_E");
   ASSERT_EQ(Extended->ExtChannelAddValueList.size(), 1u);
   EXPECT_EQ(Extended->ExtChannelAddValueList[0]->Id, 3);
@@ -99,8 +99,8 @@ TEST(GsdmlFamilies, AlarmsUnitDiagnosisAndLogbook)
             1u);
   const auto& System = Alarms.SystemDefinedChannelProcessAlarmItem.at(0)->ExtChannelProcessAlarmList;
   ASSERT_EQ(System.size(), 2u);
-  EXPECT_EQ(std::get<std::unique_ptr<TExtChannelProcessAlarmItem>>(System[0])->Reason, 4);
-  EXPECT_EQ(std::get<std::unique_ptr<TProfileExtChannelProcessAlarmItem>>(System[1])->API, 6u);
+  EXPECT_EQ(std::get<TItemOwner<TExtChannelProcessAlarmItem>>(System[0])->Reason, 4);
+  EXPECT_EQ(std::get<TItemOwner<TProfileExtChannelProcessAlarmItem>>(System[1])->API, 6u);
   EXPECT_EQ(Alarms.ProfileChannelProcessAlarmItem.at(0)->Name, "T_D");
 
   const auto& Units = P.UnitDiagTypeList->UnitDiagTypeList;
