@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,10 @@ void Convert_Attribute(const char* Text, int32_t Read_Default, std::string& Memb
 void Convert_Attribute(const char* Text, int32_t Read_Default, bool& Member);
 void Convert_Attribute(const char* Text, int32_t Read_Default, float& Member);
 int32_t Attribute_Number(const char* Text, int32_t Read_Default);
+// Identifiers an element refers to others by (a text, a value item) are read into views of
+// a copy the document keeps: a device description has thousands, mostly too long to fit a
+// string's own room.
+std::string_view Kept_Text(TXmlNode Element, const char* Text);
 template <std::integral T>
 requires(!std::same_as<T, bool>) void Convert_Attribute(const char* Text, int32_t Read_Default, T& Member)
 {
@@ -31,8 +36,8 @@ requires(!std::same_as<T, bool>) void Convert_Attribute(const char* Text, int32_
 
 template <class T> class TAttributeTable {
 public:
-  using TMember =
-      std::variant<std::string T::*, bool T::*, uint8_t T::*, uint16_t T::*, uint32_t T::*, int32_t T::*, float T::*>;
+  using TMember = std::variant<std::string T::*, std::string_view T::*, bool T::*, uint8_t T::*, uint16_t T::*,
+                               uint32_t T::*, int32_t T::*, float T::*>;
 
   struct TEntry {
     template <class TValue>
@@ -63,8 +68,14 @@ public:
         if (Entries[I].Name != Name) continue;
         if (!Done[I]) {
           Done[I] = true;
-          std::visit([&](auto Member) { Convert_Attribute(Found[A].Value, Entries[I].Read_Default, Object.*Member); },
-                     Entries[I].Member);
+          std::visit(
+              [&](auto Member) {
+                if constexpr (std::is_same_v<decltype(Member), std::string_view T::*>)
+                  Object.*Member = Kept_Text(Element, Found[A].Value);
+                else
+                  Convert_Attribute(Found[A].Value, Entries[I].Read_Default, Object.*Member);
+              },
+              Entries[I].Member);
         }
         break;
       }

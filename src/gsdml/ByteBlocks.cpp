@@ -1,6 +1,7 @@
 #include "gsdml/ByteBlocks.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -19,4 +20,12 @@ void* TByteBlocks::New_Block(size_t Size)
   Free = Piece + Size;
   Left = Block - Size;
   return Piece;
+}
+
+std::string_view TByteBlocks::Keep(std::string_view Text)
+{
+  if (Text.empty()) return {};
+  char* Copy = static_cast<char*>(Allocate(Text.size(), alignof(char)));
+  std::memcpy(Copy, Text.data(), Text.size());
+  return {Copy, Text.size()};
 }

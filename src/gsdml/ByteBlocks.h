@@ -1,12 +1,14 @@
 // Memory handed out in pieces from a few large blocks and given back all at once when the
 // owner goes: for the many small parts of one decoded document (its display texts, its list
-// items), which all live exactly as long as the document. One allocation per block instead
+// items, the identifiers they refer to each other by), which all live exactly as long as the
+// document. A device description carries thousands of them; one allocation per block instead
 // of one per part is most of what a decode saves over building the same tree on the heap.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class TByteBlocks {
@@ -26,6 +28,9 @@ public:
     Left -= Padding + Size;
     return Piece;
   }
+
+  // A lasting copy of Text.
+  std::string_view Keep(std::string_view Text);
 
 private:
   // Starts a block large enough for Size and gives its first Size bytes.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-bool TTextItem::Read_TextItem(TXmlNode Node, TTextBytes& Bytes)
+bool TTextItem::Read_TextItem(TXmlNode Node, TByteBlocks& Bytes)
 {
   // An attribute written twice counts once, the first time; the walk ends once both are read.
   bool Id_Read = false;

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "gsdml/ByteBlocks.h"
 #include "gsdml/FirstMatchIndex.h"
 #include "gsdml/ReadRules.h"
-#include "gsdml/TextBytes.h"
 
 class TTextItem {
 public:
   // The texts are kept in Bytes.
-  bool Read_TextItem(TXmlNode Node, TTextBytes& Bytes);
+  bool Read_TextItem(TXmlNode Node, TByteBlocks& Bytes);
 
   std::string_view TextId;
   std::string_view Value;
@@ -39,7 +39,7 @@ private:
   TTextItem* Next_Item = nullptr;
   size_t Items_Left = 0;
   size_t Items_Held = 0;
-  TTextBytes Bytes;
+  TByteBlocks Bytes;
 };
 
 class TPrimaryLanguage {

@@ -27,7 +27,7 @@ bool TGSDML::Decode_GSDML(const std::filesystem::path& File)
   Folder = File.parent_path();
   Reason.clear();
 
-  TDecodeFailure Failure(&Item_Blocks);
+  TDecodeFailure Failure(Item_Blocks);
   TXmlDocument Document;
   Document.Load_File(File);
   const TXmlNode Profile = Document.Top_Element("ISO15745Profile", &Failure);

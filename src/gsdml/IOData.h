@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gsdml/ReadRules.h"
 
@@ -13,7 +14,7 @@ public:
   bool Read_BitDataItem(TXmlNode Node);
 
   uint8_t BitOffset = 0;
-  std::string TextId;
+  std::string_view TextId;
 };
 
 class TDataItem {
@@ -28,7 +29,7 @@ public:
   uint16_t Length = 0;
   bool UseAsBits = false;
   bool Subordinate = false;
-  std::string TextId;
+  std::string_view TextId;
   TOwnedList<TBitDataItem> BitDataItemList;
 };
 

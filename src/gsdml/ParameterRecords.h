@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gsdml/ReadRules.h"
 #include "gsdml/SafetyParameters.h"
@@ -16,8 +17,8 @@ public:
   bool Read_RecordDataReference(TXmlNode Node);
 
   std::string ID;
-  std::string TextId;
-  std::string ValueItemTarget;
+  std::string_view TextId;
+  std::string_view ValueItemTarget;
   uint32_t ByteOffset = 0;
   int32_t BitOffset = 0;
   std::string DataType;

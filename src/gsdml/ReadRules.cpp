@@ -1,5 +1,7 @@
 #include "gsdml/ReadRules.h"
 
+#include <stdexcept>
+
 #include "text/DecimalSeparator.h"
 #include "text/TextRoutines.h"
 
@@ -30,6 +32,13 @@ void TDecodeFailure::Add_Item(TXmlNode Item)
   } else if (!(Text.starts_with(Name) && Text.compare(Name.size(), 1, ":") == 0)) {
     Text = Name + " > " + Text;
   }
+}
+
+std::string_view Kept_Text(TXmlNode Element, const char* Text)
+{
+  TDecodeFailure* const Failure = Element.Failure_Sink();
+  if (!Failure) throw std::logic_error("a kept text read outside a decode");
+  return Failure->Item_Blocks().Keep(Text);
 }
 
 bool Fail(TXmlNode Element, std::string_view What)

@@ -18,22 +18,21 @@
 template <class T> using TOwnedList = std::vector<TItemOwner<T>>;
 
 // Keeps why a decode failed: the innermost element that failed, and the list items around it.
-// It also carries the blocks the decode makes its list items in.
+// It also carries the blocks the decode makes its list items and kept texts in.
 class TDecodeFailure {
 public:
-  TDecodeFailure() = default;
-  explicit TDecodeFailure(TByteBlocks* Items) : Items(Items) {}
+  explicit TDecodeFailure(TByteBlocks& Items) : Items(Items) {}
 
   const std::string& Reason() const { return Text; }
   void Record(TXmlNode Element, std::string_view What);
   void Add_Item(TXmlNode Item);
   void Restore(std::string Earlier) { Text = std::move(Earlier); }
 
-  // Where list items are made; null for the heap.
-  TByteBlocks* Item_Blocks() const { return Items; }
+  // Where list items and kept texts are made.
+  TByteBlocks& Item_Blocks() const { return Items; }
 
 private:
-  TByteBlocks* Items = nullptr;
+  TByteBlocks& Items;
   std::string Text;
 };
 
@@ -83,7 +82,7 @@ template <auto Read> using TObject_Of = typename TReader_Of<decltype(Read)>::Obj
 template <auto Read, class TList> bool Read_Item(TXmlNode Item, TList& List)
 {
   TDecodeFailure* const Failure = Item.Failure_Sink();
-  auto Object = Make_Item<TObject_Of<Read>>(Failure ? Failure->Item_Blocks() : nullptr);
+  auto Object = Make_Item<TObject_Of<Read>>(Failure ? &Failure->Item_Blocks() : nullptr);
   if (!((*Object).*Read)(Item)) {
     if (Failure) Failure->Add_Item(Item);
     return false;

@@ -12,7 +12,7 @@ class TAssign {
 public:
   bool Read_Assign(TXmlNode Node);
 
-  std::string TextId;
+  std::string_view TextId;
   std::string Content; // the number, as written
 };
 

@@ -6,7 +6,7 @@
 namespace {
 
 // The named values of a parameter come from the value item its reference names.
-void Read_Discrete_Values(const TGSDML& GSDML, const std::string& ValueItemTarget, TParam& Param)
+void Read_Discrete_Values(const TGSDML& GSDML, std::string_view ValueItemTarget, TParam& Param)
 {
   if (ValueItemTarget.empty()) return;
   const TValueList* Values = GSDML.ProfileBody->ApplicationProcess->ValueList.get();

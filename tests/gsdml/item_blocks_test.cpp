@@ -1,14 +1,15 @@
 // The blocks a decoded document keeps its texts and list items in, and the owners of those
-// items: every piece is aligned and apart from every other, and every item ends its life
-// exactly once, through the blocks or through the heap, whichever it was made in. (The
-// sanitizer build reports an item that is never destroyed, since its text then leaks, and
-// an item of the blocks handed to delete.)
+// items: every piece is aligned and apart from every other, a kept text is a copy, and every
+// item ends its life exactly once, through the blocks or through the heap, whichever it was
+// made in. (The sanitizer build reports an item that is never destroyed, since its text then
+// leaks, and an item of the blocks handed to delete.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gsdml/ByteBlocks.h"
@@ -41,6 +42,22 @@ TEST(ByteBlocks, PiecesAreAlignedAndApart)
     EXPECT_EQ(Piece.At[0], Expected) << "piece " << I;
     EXPECT_EQ(Piece.At[Piece.Size - 1], Expected) << "piece " << I;
   }
+}
+
+TEST(ByteBlocks, KeptTextsOutliveTheirSource)
+{
+  TByteBlocks Blocks;
+  std::string Source = "IDS_Parameter_Mode_Of_Operation";
+  const std::string_view Kept = Blocks.Keep(Source);
+  const std::string Long(100 * 1024, 'x');
+  const std::string_view Kept_Long = Blocks.Keep(Long);
+  const std::string_view After = Blocks.Keep("T");
+  Source.assign(Source.size(), '-');
+
+  EXPECT_EQ(Kept, "IDS_Parameter_Mode_Of_Operation");
+  EXPECT_EQ(Kept_Long, Long);
+  EXPECT_EQ(After, "T");
+  EXPECT_TRUE(Blocks.Keep("").empty());
 }
 
 int Lives_Ended = 0;
