@@ -15,7 +15,8 @@
 #include "gsdml/ProfileHeader.h"
 
 class TGSDML {
-  // The list items of the document; declared first so that they are given back last.
+  // The list items and kept texts of the document; declared first so that they are given
+  // back last.
   TByteBlocks Item_Blocks;
 
 public:
