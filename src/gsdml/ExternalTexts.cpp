@@ -1,6 +1,7 @@
 #include "gsdml/ExternalTexts.h"
 
-#include <algorithm>
+#include <new>
+#include <type_traits>
 
 bool TTextItem::Read_TextItem(TXmlNode Node, TByteBlocks& Bytes)
 {
@@ -21,21 +22,11 @@ bool TTextItem::Read_TextItem(TXmlNode Node, TByteBlocks& Bytes)
   return true;
 }
 
-namespace {
-
-constexpr size_t First_Item_Block = 64;
-
-} // namespace
-
 TTextItem& TTextStore::New_Item()
 {
-  if (Items_Left == 0) {
-    Items_Left = std::max(First_Item_Block, Items_Held);
-    Next_Item = Item_Blocks.emplace_back(std::make_unique<TTextItem[]>(Items_Left)).get();
-  }
-  --Items_Left;
-  ++Items_Held;
-  return *Next_Item++;
+  // The blocks give memory back without ending lives, which an item of two views never needs.
+  static_assert(std::is_trivially_destructible_v<TTextItem>);
+  return *new (Bytes.Allocate(sizeof(TTextItem), alignof(TTextItem))) TTextItem();
 }
 
 void TTextStore::Read_Texts(TXmlNode Node, TTextList& List)

@@ -31,14 +31,9 @@ public:
   void Read_Texts(TXmlNode Node, TTextList& List);
 
 private:
+  // A new item in Bytes, beside the texts; items never move.
   TTextItem& New_Item();
 
-  // The items never move; each block is as large as all before it together, so a document
-  // of thousands of texts needs a handful of blocks.
-  std::vector<std::unique_ptr<TTextItem[]>> Item_Blocks;
-  TTextItem* Next_Item = nullptr;
-  size_t Items_Left = 0;
-  size_t Items_Held = 0;
   TByteBlocks Bytes;
 };
 

@@ -77,14 +77,20 @@ template <class T> struct TReader_Of<bool (T::*)(TXmlNode)> {
 };
 template <auto Read> using TObject_Of = typename TReader_Of<decltype(Read)>::Object;
 
+// A new item for the list element Element, made where its decode makes its items.
+template <class T> TItemOwner<T> New_Item(TXmlNode Element)
+{
+  TDecodeFailure* const Failure = Element.Failure_Sink();
+  return Make_Item<T>(Failure ? &Failure->Item_Blocks() : nullptr);
+}
+
 // Reads Item into a new object appended to List (a list of owners of the object, of its base
 // class, or of a choice of item kinds); a failing item is discarded.
 template <auto Read, class TList> bool Read_Item(TXmlNode Item, TList& List)
 {
-  TDecodeFailure* const Failure = Item.Failure_Sink();
-  auto Object = Make_Item<TObject_Of<Read>>(Failure ? &Failure->Item_Blocks() : nullptr);
+  auto Object = New_Item<TObject_Of<Read>>(Item);
   if (!((*Object).*Read)(Item)) {
-    if (Failure) Failure->Add_Item(Item);
+    if (TDecodeFailure* F = Item.Failure_Sink()) F->Add_Item(Item);
     return false;
   }
   List.emplace_back(std::move(Object));

@@ -68,8 +68,7 @@ namespace {
 template <auto Read, class T>
 bool Read_Entry(TXmlNode Item, TItemOwner<T> TSubmoduleListEntry::*Member, TOwnedList<TSubmoduleListEntry>& List)
 {
-  TDecodeFailure* const Failure = Item.Failure_Sink();
-  auto Entry = Make_Item<TSubmoduleListEntry>(Failure ? &Failure->Item_Blocks() : nullptr);
+  auto Entry = New_Item<TSubmoduleListEntry>(Item);
   TOwnedList<T> Read_Object;
   if (!Read_Item<Read>(Item, Read_Object)) return false;
   (*Entry).*Member = std::move(Read_Object.front());
