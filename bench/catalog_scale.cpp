@@ -126,7 +126,9 @@ TChildRun Run_Catalog(const std::string& Cli, const path& Folder)
 void Print_Header()
 {
   std::printf("cores: %u (the catalog decodes on each)\n", std::thread::hardware_concurrency());
-  std::printf("parse-sum: CPU time of one thread parsing every file with pugixml (load_file, default options)\n");
+  std::printf("parse-sum: CPU time of one thread parsing every file with pugixml (load_file, default options),\n"
+              "least of %d passes, one before each catalog run\n",
+              Catalog_Runs);
   std::printf("catalog wall: best of %d runs of `vorlix-cli catalog`; catalog CPU: user+system time, least of those\n"
               "runs, a check on a busy machine; peak RSS: largest of those runs\n\n",
               Catalog_Runs);
@@ -139,10 +141,14 @@ void Measure(const std::string& Cli, const path& Work, std::size_t Count)
   const path Folder = Work / ("catalog-" + std::to_string(Count));
   const TGeneratedCatalog Catalog = Generate_Catalog(VORLIX_SHARED_GSDML_DIR, Folder, Count);
   Warm_Page_Cache(Catalog.Files);
-  const double Parse = Parse_Seconds(Catalog.Files);
 
+  // A busy machine only ever makes a run slower, so both sides take their best run; taking
+  // them in turn lets a change in the machine's speed touch both alike.
+  double Parse = 0;
   TChildRun Best;
   for (int Run = 0; Run < Catalog_Runs; ++Run) {
+    const double This_Parse = Parse_Seconds(Catalog.Files);
+    if (Run == 0 || This_Parse < Parse) Parse = This_Parse;
     const TChildRun This = Run_Catalog(Cli, Folder);
     if (This.Exit_Code != 0)
       std::cerr << "vorlix-cli catalog exited with " << This.Exit_Code << " on " << Count
