@@ -6,6 +6,7 @@
 // Decode_GSDML without the release of the tree it builds.
 // Times are the thread's CPU time, so that other work on a busy machine does not count.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <ctime>
 #include <filesystem>
@@ -17,6 +18,20 @@
 #include "gsdml/GSDML.h"
 
 namespace {
+
+// The catalog decodes file after file on threads that keep the memory they were given. By
+// default the C library hands a large block (a big file's text, the parsed document) back to
+// the system when it is freed, so every run would also time the kernel clearing fresh pages,
+// for the parse and the decode alike, and how much of that a run pays changes with what ran
+// before it. Keeping freed memory measures the steady state the catalog runs in.
+constexpr int Largest_Heap_Block = 32 << 20;
+constexpr int Never_Trim = 1 << 30;
+
+const bool Kept_Freed_Memory = [] {
+  mallopt(M_MMAP_THRESHOLD, Largest_Heap_Block);
+  mallopt(M_TRIM_THRESHOLD, Never_Trim);
+  return true;
+}();
 
 double Thread_Seconds()
 {
