@@ -1,7 +1,6 @@
 #include "text/TextRoutines.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <optional>
 
@@ -14,6 +13,15 @@ constexpr int Ip_Part_Count = 4;
 bool Is_Blank_Or_Control(unsigned char C)
 {
   return C <= ' ' || C == 0x7F;
+}
+
+std::string_view Trimmed_View(std::string_view Text)
+{
+  size_t B = 0;
+  size_t E = Text.size();
+  while (B < E && Is_Blank_Or_Control(static_cast<unsigned char>(Text[B]))) ++B;
+  while (E > B && Is_Blank_Or_Control(static_cast<unsigned char>(Text[E - 1]))) --E;
+  return Text.substr(B, E - B);
 }
 
 int Hex_Digit(char C)
@@ -98,11 +106,7 @@ uint32_t Text_To_UInt32_Def(std::string_view Text, uint32_t Default)
 
 std::string Trim_Text(std::string_view Text)
 {
-  size_t B = 0;
-  size_t E = Text.size();
-  while (B < E && Is_Blank_Or_Control(static_cast<unsigned char>(Text[B]))) ++B;
-  while (E > B && Is_Blank_Or_Control(static_cast<unsigned char>(Text[E - 1]))) --E;
-  return std::string(Text.substr(B, E - B));
+  return std::string(Trimmed_View(Text));
 }
 
 bool Check_IP_Text(std::string_view Text, std::array<std::string, 4>& Parts)
@@ -147,9 +151,12 @@ bool IP_Text_To_Bytes(std::string_view Text, std::array<uint8_t, 4>& Bytes)
 
 bool Text_Is_True(std::string_view Text)
 {
-  std::string T = Trim_Text(Text);
-  std::transform(T.begin(), T.end(), T.begin(), [](unsigned char C) { return static_cast<char>(std::toupper(C)); });
-  return T == "TRUE";
+  // Compared letter by letter in ASCII, without a copy: device descriptions carry thousands
+  // of flags, and the user's locale must not change what a file's "true" means.
+  constexpr std::string_view True_Text = "TRUE";
+  const std::string_view T = Trimmed_View(Text);
+  return std::equal(T.begin(), T.end(), True_Text.begin(), True_Text.end(),
+                    [](char C, char Upper) { return C == Upper || C == Upper - 'A' + 'a'; });
 }
 
 std::vector<std::string> Split_At_Blanks(std::string_view Text)

@@ -94,6 +94,6 @@ TEST(IpTextToBytes, Cases)
 
 TEST(TextIsTrue, Cases)
 {
-  for (const char* T : {"true", "True", "  TRUE \t"}) EXPECT_TRUE(Text_Is_True(T)) << T;
-  for (const char* T : {"1", "yes", "", "truee"}) EXPECT_FALSE(Text_Is_True(T)) << T;
+  for (const char* T : {"true", "True", "tRuE", "  TRUE \t", "\ttrue\r\n"}) EXPECT_TRUE(Text_Is_True(T)) << T;
+  for (const char* T : {"1", "yes", "", "truee", "tru", "t rue", "\xD4RUE"}) EXPECT_FALSE(Text_Is_True(T)) << T;
 }
