@@ -4,9 +4,12 @@
 // costs far less than asking the element for every name (access points list 37 of them).
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -53,6 +56,19 @@ public:
   TAttributeTable(std::initializer_list<TEntry> List) : Entries(List)
   {
     if (Entries.size() > Max_Entries) throw std::logic_error("attribute table too long");
+    // Entries grouped by the length of their names: an attribute is then compared only with
+    // the one or two entries of its own length.
+    for (const TEntry& Entry : Entries) {
+      if (Entry.Name.size() > Longest_Name) throw std::logic_error("attribute name too long");
+      Longest = std::max(Longest, Entry.Name.size());
+    }
+    for (size_t Length = 0; Length <= Longest; ++Length) {
+      Length_Start[Length] = static_cast<uint8_t>(By_Length.size());
+      for (size_t I = 0; I < Entries.size(); ++I) {
+        if (Entries[I].Name.size() == Length) By_Length.push_back(static_cast<uint8_t>(I));
+      }
+    }
+    Length_Start[Longest + 1] = static_cast<uint8_t>(By_Length.size());
   }
 
   // Attributes the element does not have leave their members as they are.
@@ -62,10 +78,11 @@ public:
     const size_t Count = Element.Attributes(Found, Max_Attributes);
     std::bitset<Max_Entries> Done; // an attribute written twice counts once, the first time
     for (size_t A = 0; A < Count; ++A) {
-      // Comparing lengths first rules out most entries at once.
       const std::string_view Name(Found[A].Name);
-      for (size_t I = 0; I < Entries.size(); ++I) {
-        if (Entries[I].Name != Name) continue;
+      if (Name.size() > Longest) continue;
+      for (size_t K = Length_Start[Name.size()]; K < Length_Start[Name.size() + 1]; ++K) {
+        const size_t I = By_Length[K];
+        if (std::memcmp(Entries[I].Name.data(), Name.data(), Name.size()) != 0) continue;
         if (!Done[I]) {
           Done[I] = true;
           std::visit(
@@ -87,5 +104,11 @@ private:
   // More than any element of a GSDML file carries; attributes past this many are not read.
   static constexpr size_t Max_Attributes = 64;
 
+  // Room for the longest name a table lists; GSDML attribute names are far shorter.
+  static constexpr size_t Longest_Name = 62;
+
   std::vector<TEntry> Entries;
+  std::vector<uint8_t> By_Length;
+  std::array<uint8_t, Longest_Name + 2> Length_Start{};
+  size_t Longest = 0;
 };

@@ -38,6 +38,36 @@ TEST(GsdmlRecords, RecordsAndTheirFields)
   EXPECT_TRUE(Limit.Changeable);
 }
 
+// Names of the same length (TextId and Length, BitOffset and BitLength, ByteOffset and
+// Changeable) go to their own members; unknown and prefixed names are skipped; an attribute
+// written twice counts the first time.
+TEST(GsdmlRecords, FieldAttributesMatchedByTheirWholeName)
+{
+  const std::string Lists = Module_List(R"(
+              <IOData/>
+              <RecordDataList>
+                <ParameterRecordDataItem Index="2" Length="4">
+                  <Ref Reserved="9" BitLength="5" Length="3" Changeable="false" TextId="T_F" BitOffset="1"
+                       ByteOffset="2" x:ID="P_Other" ID="P_F" ValueItemTargetOfAnotherKind="V_X" DataType="Unsigned8"
+                       DataType="Integer8" Visible="tRuE"/>
+                </ParameterRecordDataItem>
+              </RecordDataList>)");
+  TGSDML GSDML;
+  ASSERT_TRUE(Decode_Xml(GSDML, Document(Plain_Access_Point, Lists))) << GSDML.Failure_Reason();
+  const TRecordDataReference& Field =
+      *First_Module_Submodule(GSDML).RecordDataList->ParameterRecordDataItemList.at(0)->RecordDataReferenceList.at(0);
+  EXPECT_EQ(Field.ID, "P_F");
+  EXPECT_EQ(Field.TextId, "T_F");
+  EXPECT_EQ(Field.Length, 3);
+  EXPECT_EQ(Field.BitOffset, 1);
+  EXPECT_EQ(Field.BitLength, 5);
+  EXPECT_EQ(Field.ByteOffset, 2u);
+  EXPECT_FALSE(Field.Changeable);
+  EXPECT_TRUE(Field.Visible);
+  EXPECT_EQ(Field.ValueItemTarget, "");
+  EXPECT_EQ(Field.DataType, "Unsigned8");
+}
+
 TEST(GsdmlRecords, SafetyRecord)
 {
   TGSDML GSDML;
