@@ -62,13 +62,11 @@ public:
       if (Entry.Name.size() > Longest_Name) throw std::logic_error("attribute name too long");
       Longest = std::max(Longest, Entry.Name.size());
     }
-    for (size_t Length = 0; Length <= Longest; ++Length) {
-      Length_Start[Length] = static_cast<uint8_t>(By_Length.size());
-      for (size_t I = 0; I < Entries.size(); ++I) {
-        if (Entries[I].Name.size() == Length) By_Length.push_back(static_cast<uint8_t>(I));
-      }
-    }
-    Length_Start[Longest + 1] = static_cast<uint8_t>(By_Length.size());
+    for (const TEntry& Entry : Entries) ++Length_Start[Entry.Name.size() + 1];
+    for (size_t Length = 1; Length <= Longest + 1; ++Length) Length_Start[Length] += Length_Start[Length - 1];
+    By_Length.resize(Entries.size());
+    std::array<uint8_t, Longest_Name + 2> Next = Length_Start;
+    for (size_t I = 0; I < Entries.size(); ++I) By_Length[Next[Entries[I].Name.size()]++] = static_cast<uint8_t>(I);
   }
 
   // Attributes the element does not have leave their members as they are.
