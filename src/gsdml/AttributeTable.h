@@ -61,8 +61,8 @@ public:
     for (const TEntry& Entry : Entries) {
       if (Entry.Name.size() > Longest_Name) throw std::logic_error("attribute name too long");
       Longest = std::max(Longest, Entry.Name.size());
+      ++Length_Start[Entry.Name.size() + 1];
     }
-    for (const TEntry& Entry : Entries) ++Length_Start[Entry.Name.size() + 1];
     for (size_t Length = 1; Length <= Longest + 1; ++Length) Length_Start[Length] += Length_Start[Length - 1];
     By_Length.resize(Entries.size());
     std::array<uint8_t, Longest_Name + 2> Next = Length_Start;
