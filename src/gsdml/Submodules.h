@@ -13,7 +13,7 @@
 #include "gsdml/GraphicsCategories.h"
 #include "gsdml/IOData.h"
 #include "gsdml/ModuleInfo.h"
-#include "gsdml/ParameterRecords.h"
+#include "gsdml/RecordDataItems.h"
 #include "gsdml/ReadRules.h"
 #include "gsdml/SubmoduleFeatures.h"
 #include "gsdml/SystemSubmodules.h"

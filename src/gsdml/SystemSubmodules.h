@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gsdml/InterfaceDetails.h"
-#include "gsdml/ParameterRecords.h"
+#include "gsdml/RecordDataItems.h"
 #include "gsdml/ReadRules.h"
 
 // `TimingProperties` of an interface: the blank-separated lists of send clock factors and

@@ -2,7 +2,7 @@
 
 #include "base/ConfigurationFiles.h"
 #include "image/CompileStop.h"
-#include "image/NumberText.h"
+#include "records/ParameterNumbers.h"
 #include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 

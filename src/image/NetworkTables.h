@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "image/ImageLayout.h"
-#include "image/ParameterValueCheck.h"
+#include "records/ParameterValueCheck.h"
 
 struct TPosition_Rule {
   int32_t Start = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "image/CharacterBytes.h"
-#include "image/NumberText.h"
+#include "records/ParameterNumbers.h"
 #include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "image/NetworkAttributes.h"
-#include "image/ParameterValueCheck.h"
+#include "records/ParameterValueCheck.h"
 
 class TGSDML;
 

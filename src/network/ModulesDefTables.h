@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CellEditorType.h"
 #include "network/WorkingSlots.h"
 
 enum TSlot_Column {
@@ -39,14 +40,6 @@ enum TParam_Column {
   Col_Param_Default,
   Col_Param_Mnemonic,
   Param_Column_Count
-};
-
-// The editor a cell opens with; None for a cell that cannot be changed.
-enum class TCell_Editor { None, Text, Drop_Down, Check_Box };
-
-struct TCell_Editor_Type {
-  TCell_Editor Editor = TCell_Editor::None;
-  std::vector<std::string> Items; // the drop-down's entries, in order
 };
 
 // One row of the slot table: a slot and the position of one of its working subslots, or -1

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "network/ParameterRecords.h"
+#include "records/ParameterRecords.h"
 
 class TGSDML;
 class TSubmoduleItemBase;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "network/ParameterRecords.h"
+#include "records/ParameterRecords.h"
 
 class TPROFINET_Submodule;
 

@@ -5,15 +5,15 @@
 
 #include <memory>
 
-#include "catalog/TFPROFINETCatalog.h"
-#include "network/TFPROFINET_Modules_Def.h"
-#include "network/TFPROFINET_Network_Access.h"
-#include "params/TFParGen.h"
+#include "catalog/gui/TFPROFINETCatalog.h"
+#include "network/gui/TFPROFINET_Modules_Def.h"
+#include "network/gui/TFPROFINET_Network_Access.h"
+#include "params/gui/TFParGen.h"
 #include "shell/TFAbout.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
 #include "shell/TFSoftOptions.h"
-#include "update/TFBoot.h"
+#include "update/gui/TFBoot.h"
 
 class TFVorlixeFirmWare;
 

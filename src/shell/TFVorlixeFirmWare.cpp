@@ -17,7 +17,7 @@
 #include "base/ShellState.h"
 #include "base/Workspace.h"
 #include "catalog/Catalog.h"
-#include "catalog/StartCatalogLoader.h"
+#include "catalog/gui/StartCatalogLoader.h"
 #include "image/ImageCompiler.h"
 #include "shell/MakerAddresses.h"
 #include "shell/TFOpenConf.h"
@@ -27,7 +27,7 @@
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
-#include "update/TFBoot.h"
+#include "update/gui/TFBoot.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "CatalogFixtures.h"
 #include "base/ShellState.h"
 #include "catalog/LoadCatalog.h"
-#include "catalog/TFCatalogRefused.h"
-#include "catalog/TFPROFINETCatalog.h"
+#include "catalog/gui/TFCatalogRefused.h"
+#include "catalog/gui/TFPROFINETCatalog.h"
 #include "text/LangTexts.h"
 #include "ui/MessageSeam.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "GsdmlFixture.h"
-#include "image/ParameterValueCheck.h"
+#include "records/ParameterValueCheck.h"
 #include "network/ModulesDefTables.h"
 #include "network/NetworkFile.h"
 

@@ -11,9 +11,9 @@
 #include <QTableView>
 
 #include "GsdmlFixture.h"
-#include "network/CellEditorDelegate.h"
-#include "network/ModulesDefModels.h"
-#include "network/TFPROFINET_Modules_Def.h"
+#include "ui/CellEditorDelegate.h"
+#include "network/gui/ModulesDefModels.h"
+#include "network/gui/TFPROFINET_Modules_Def.h"
 #include "text/LangTexts.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "TempFolder.h"
 #include "base/ShellState.h"
 #include "image/ImageCompiler.h"
-#include "params/TFParGen.h"
+#include "params/gui/TFParGen.h"
 #include "text/LangTexts.h"
 #include "ui/CategoryPanel.h"
 #include "ui/WindowLook.h"

@@ -17,7 +17,7 @@
 #include "MessageLog.h"
 #include "TempFolder.h"
 #include "base/ShellState.h"
-#include "params/TFParGen.h"
+#include "params/gui/TFParGen.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
 #include "shell/TFVorlixeFirmWare.h"

@@ -19,8 +19,8 @@
 #include "base/ShellState.h"
 #include "base/StartProgram.h"
 #include "text/LangTexts.h"
-#include "update/TFBoot.h"
-#include "update/TFUpdate_Running.h"
+#include "update/gui/TFBoot.h"
+#include "update/gui/TFUpdate_Running.h"
 #include "update/UpdateParameterFile.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "catalog/TFPROFINETCatalog.h"
+#include "catalog/gui/TFPROFINETCatalog.h"
 
 #include <QBoxLayout>
 #include <QFileDialog>
@@ -14,7 +14,7 @@
 #include "catalog/AddDevice.h"
 #include "catalog/CatalogSearch.h"
 #include "catalog/CatalogTexts.h"
-#include "catalog/TFCatalogRefused.h"
+#include "catalog/gui/TFCatalogRefused.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 

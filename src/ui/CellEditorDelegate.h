@@ -1,5 +1,4 @@
-// The per-cell editors of the module editor's tables: the window says which editor a cell
-// gets (a drop-down with its entries, a check box, plain text, or none), and this delegate
+// The per-cell editors of a table view: the window says which editor a cell gets (a drop-down with its entries, a check box, plain text, or none), and this delegate
 // opens it, shows check boxes centred in their cells, and commits a drop-down choice as
 // soon as it is picked.
 #pragma once
@@ -7,7 +6,7 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-#include "network/ModulesDefTables.h"
+#include "base/CellEditorType.h"
 
 class TCell_Editor_Delegate : public QStyledItemDelegate {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "catalog/TFCatalogRefused.h"
+#include "catalog/gui/TFCatalogRefused.h"
 
 #include <QAbstractTableModel>
 #include <QBoxLayout>

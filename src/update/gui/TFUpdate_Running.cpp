@@ -1,4 +1,4 @@
-#include "update/TFUpdate_Running.h"
+#include "update/gui/TFUpdate_Running.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "image/NumberText.h"
+#include "records/ParameterNumbers.h"
 
 #include <charconv>
 #include <cmath>

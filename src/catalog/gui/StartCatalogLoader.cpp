@@ -1,4 +1,4 @@
-#include "catalog/StartCatalogLoader.h"
+#include "catalog/gui/StartCatalogLoader.h"
 
 #include <QLabel>
 #include <QMetaObject>

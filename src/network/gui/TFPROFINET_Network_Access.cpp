@@ -1,4 +1,4 @@
-#include "network/TFPROFINET_Network_Access.h"
+#include "network/gui/TFPROFINET_Network_Access.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -21,12 +21,12 @@
 #include "base/AtomicWrite.h"
 #include "base/ShellState.h"
 #include "catalog/Catalog.h"
-#include "catalog/TFPROFINETCatalog.h"
+#include "catalog/gui/TFPROFINETCatalog.h"
 #include "gsdml/GSDML.h"
 #include "network/DeviceEditing.h"
 #include "network/DeviceFromCatalog.h"
-#include "network/DeviceTableModel.h"
-#include "network/TFPROFINET_Modules_Def.h"
+#include "network/gui/DeviceTableModel.h"
+#include "network/gui/TFPROFINET_Modules_Def.h"
 #include "network/WorkingSlots.h"
 #include "text/DecimalSeparator.h"
 #include "ui/MessageSeam.h"

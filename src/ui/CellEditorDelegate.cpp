@@ -1,4 +1,4 @@
-#include "network/CellEditorDelegate.h"
+#include "ui/CellEditorDelegate.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "network/TFPROFINET_Modules_Def.h"
+#include "network/gui/TFPROFINET_Modules_Def.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -7,8 +7,8 @@
 #include <QSplitter>
 #include <QTableView>
 
-#include "network/CellEditorDelegate.h"
-#include "network/ModulesDefModels.h"
+#include "ui/CellEditorDelegate.h"
+#include "network/gui/ModulesDefModels.h"
 #include "ui/QtText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gsdml/ParameterRecords.h"
+#include "gsdml/RecordDataItems.h"
 
 bool TRecordDataReference::Read_RecordDataReference(TXmlNode Node)
 {

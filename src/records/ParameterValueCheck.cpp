@@ -1,4 +1,4 @@
-#include "image/ParameterValueCheck.h"
+#include "records/ParameterValueCheck.h"
 
 #include <charconv>
 #include <limits>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "image/NumberText.h"
+#include "records/ParameterNumbers.h"
 #include "text/TextRoutines.h"
 
 namespace {

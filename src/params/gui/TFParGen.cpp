@@ -1,4 +1,4 @@
-#include "params/TFParGen.h"
+#include "params/gui/TFParGen.h"
 
 #include <QApplication>
 #include <QBoxLayout>

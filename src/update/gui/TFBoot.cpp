@@ -1,4 +1,4 @@
-#include "update/TFBoot.h"
+#include "update/gui/TFBoot.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -16,7 +16,7 @@
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 #include "update/IcmpEchoClient.h"
-#include "update/TFUpdate_Running.h"
+#include "update/gui/TFUpdate_Running.h"
 #include "update/UpdateParameterFile.h"
 #include "update/UpdateTexts.h"
 

@@ -1,4 +1,4 @@
-#include "network/ParameterRecords.h"
+#include "records/ParameterRecords.h"
 
 #include "gsdml/GSDML.h"
 #include "text/TextRoutines.h"

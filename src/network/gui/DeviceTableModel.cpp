@@ -1,4 +1,4 @@
-#include "network/DeviceTableModel.h"
+#include "network/gui/DeviceTableModel.h"
 
 #include <QStringList>
 

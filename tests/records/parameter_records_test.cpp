@@ -2,8 +2,8 @@
 // named values, and copies that never share anything with their source.
 #include <gtest/gtest.h>
 
-#include "GsdmlFixture.h"
-#include "network/ParameterRecords.h"
+#include "network/GsdmlFixture.h"
+#include "records/ParameterRecords.h"
 
 namespace {
 

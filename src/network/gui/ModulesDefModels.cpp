@@ -1,9 +1,9 @@
-#include "network/ModulesDefModels.h"
+#include "network/gui/ModulesDefModels.h"
 
 #include <QColor>
 #include <QTimer>
 
-#include "image/ParameterValueCheck.h"
+#include "records/ParameterValueCheck.h"
 #include "ui/QtText.h"
 
 namespace {
