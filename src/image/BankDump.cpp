@@ -82,8 +82,8 @@ private:
     }
   }
 
-  void Device_Entry(int D);
-  void Rules(int D, const char* Side, uint32_t Stored_Address);
+  void Device_Entry(size_t D);
+  void Rules(size_t D, const char* Side, uint32_t Stored_Address);
   void Section(int Index);
   void Parameter_Record();
   void Expected_Submodule_Record();
@@ -95,8 +95,8 @@ private:
   std::ostream& Out;
   int Problems = 0;
   std::array<uint32_t, 4> Sections = {};
-  std::array<uint32_t, Max_Devices> Pos_In = {};
-  std::array<uint32_t, Max_Devices> Pos_Out = {};
+  std::array<uint32_t, Max_Network_Devices> Pos_In = {};
+  std::array<uint32_t, Max_Network_Devices> Pos_Out = {};
 };
 
 bool TBank2_Dump::Run()
@@ -109,9 +109,9 @@ bool TBank2_Dump::Run()
   }
   R.Seek(Nb_Device_Entries_Offset);
   Check_Address(Sections[0], "section 1 address");
-  for (int D = 0; D < Max_Devices; ++D) Device_Entry(D);
+  for (size_t D = 0; D < Max_Network_Devices; ++D) Device_Entry(D);
   Out << "Position rules\n";
-  for (int D = 0; D < Max_Devices; ++D) {
+  for (size_t D = 0; D < Max_Network_Devices; ++D) {
     Rules(D, "input", Pos_In[D]);
     Rules(D, "output", Pos_Out[D]);
   }
@@ -126,7 +126,7 @@ bool TBank2_Dump::Run()
   return Problems == 0;
 }
 
-void TBank2_Dump::Device_Entry(int D)
+void TBank2_Dump::Device_Entry(size_t D)
 {
   const size_t Start = R.Cursor();
   const std::vector<uint8_t> Ip = R.Get_Bytes(4);
@@ -156,7 +156,7 @@ void TBank2_Dump::Device_Entry(int D)
       << "  options " << Hex(Options, 8) << (Options & 1 ? " (NewSessionSPI)" : "") << "\n";
 }
 
-void TBank2_Dump::Rules(int D, const char* Side, uint32_t Stored_Address)
+void TBank2_Dump::Rules(size_t D, const char* Side, uint32_t Stored_Address)
 {
   Check_Address(Stored_Address, "device " + std::to_string(D) + " " + Side + " rules");
   if (!R.Next_Equal(Nb_End_Marker_Byte, Nb_Rule_Size)) {
@@ -177,9 +177,9 @@ void TBank2_Dump::Section(int Index)
 {
   Out << "Section " << Index + 1 << ": " << Section_Names[Index - 1] << " at offset " << R.Cursor() << "\n";
   Check_Address(Sections[Index], "section " + std::to_string(Index + 1) + " address");
-  std::array<uint32_t, Max_Devices> Lists = {};
+  std::array<uint32_t, Max_Network_Devices> Lists = {};
   for (uint32_t& L : Lists) L = R.Get_U32_LE();
-  for (int D = 0; D < Max_Devices && !R.Failed(); ++D) {
+  for (size_t D = 0; D < Max_Network_Devices && !R.Failed(); ++D) {
     Check_Address(Lists[D], "section " + std::to_string(Index + 1) + " device " + std::to_string(D) + " list");
     std::vector<uint32_t> Records;
     for (uint32_t A = R.Get_U32_LE(); A != 0 && !R.Failed(); A = R.Get_U32_LE()) Records.push_back(A);

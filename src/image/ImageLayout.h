@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "network/NetworkLimits.h"
+
 // Images and buffers.
 inline constexpr size_t Bank1_Block_Size = 2048;
 inline constexpr size_t Bank2_Room = 262144;
@@ -46,16 +48,15 @@ inline constexpr uint32_t Prm_Two_Stop_Bits = 2;
 inline constexpr uint8_t Prm_Serial_RS232 = 1;
 
 // Network block.
-inline constexpr int Max_Devices = 10;
 inline constexpr size_t Nb_Header_Size = 16;
 inline constexpr size_t Nb_Device_Entry_Size = 56;
 inline constexpr size_t Nb_Device_Entries_Offset = Nb_Header_Size;
-inline constexpr size_t Nb_Rules_Offset = Nb_Device_Entries_Offset + Max_Devices * Nb_Device_Entry_Size; // 576
+inline constexpr size_t Nb_Rules_Offset = Nb_Device_Entries_Offset + Max_Network_Devices * Nb_Device_Entry_Size; // 576
 inline constexpr size_t Nb_Rule_Size = 16;
 inline constexpr uint8_t Nb_End_Marker_Byte = 0xFF;
 inline constexpr size_t Nb_Address_Size = 4;
-inline constexpr size_t Nb_Section_Table_Size = Max_Devices * Nb_Address_Size; // 40
-inline constexpr size_t Nb_Device_Name_Size = 32;
+inline constexpr size_t Nb_Section_Table_Size = Max_Network_Devices * Nb_Address_Size; // 40
+inline constexpr size_t Nb_Device_Name_Size = Max_Name_Of_Station_Length + 1;
 inline constexpr size_t Nb_Prm_Record_Header = 14;
 inline constexpr size_t Nb_Esmb_Record_Header = 4;
 inline constexpr size_t Nb_Iocr_Record_Header = 18;

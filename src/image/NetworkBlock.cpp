@@ -123,12 +123,12 @@ int Build_Network_Block(uint32_t Base, const std::filesystem::path& Config_Dir, 
     Load_Xml_For_Compile(File, Document);
     // A file without the root or without "Network" simply holds no device.
     const pugi::xml_node Network = Document.child(Network_Xml::Root).child(Network_Xml::Network);
-    int Devices = 0;
+    size_t Devices = 0;
     For_Each_Element(Network, [&](const pugi::xml_node&, int) { ++Devices; });
-    if (Devices > Max_Devices) {
+    if (Devices > Max_Network_Devices) {
       throw TCompile_Stop(Text_Too_Many_Devices, std::string(Network_File_Name) + " holds " + std::to_string(Devices) +
                                                      " devices; the converter serves at most " +
-                                                     std::to_string(Max_Devices));
+                                                     std::to_string(Max_Network_Devices));
     }
     For_Each_Element(Network, [&](const pugi::xml_node& Device, int Position) {
       Build_Device(Device, Position, Config_Dir, Tables);

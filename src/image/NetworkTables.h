@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "image/ImageLayout.h"
-#include "records/ParameterValueCheck.h"
+#include "image/ValueWarnings.h"
 
 struct TPosition_Rule {
   int32_t Start = 0;
@@ -89,10 +89,10 @@ struct TSubModDef {
 };
 
 struct TNetwork_Tables {
-  std::array<TPROFINET_Master_Rule, Max_Devices> Rules;
-  std::array<TDevice_wr_Data, Max_Devices> Records;
-  std::array<TDevice_ESMB, Max_Devices> Expected;
-  std::array<TDevice_IOCR, Max_Devices> Relations;
+  std::array<TPROFINET_Master_Rule, Max_Network_Devices> Rules;
+  std::array<TDevice_wr_Data, Max_Network_Devices> Records;
+  std::array<TDevice_ESMB, Max_Network_Devices> Expected;
+  std::array<TDevice_IOCR, Max_Network_Devices> Relations;
   std::array<uint32_t, 4> Section_Address = {};
   // Running offsets of the shared input and output image, continued across devices.
   int32_t Running_Offset_In = 0;

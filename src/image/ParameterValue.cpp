@@ -1,11 +1,11 @@
 #include "image/ParameterValue.h"
 
 #include <bit>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "image/CharacterBytes.h"
+#include "records/ParameterDataTypes.h"
 #include "records/ParameterNumbers.h"
 #include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
@@ -14,35 +14,6 @@ namespace {
 
 constexpr int32_t Max_Byte_Value = 255;
 constexpr int64_t Widest_Mask_Bits = 64;
-
-enum class TValue_Kind { None, Bit, Bit_Area, String, Byte_List, Integer, Float32, Float64 };
-
-struct TType_Rule {
-  TValue_Kind Kind;
-  size_t Size; // bytes of an integer type
-};
-
-TType_Rule Rule_Of(const std::string& Type)
-{
-  static const std::set<std::string> Strings = {"VisibleString", "UnicodeString8", "61131_STRING", "61131_WSTRING"};
-  static const std::set<std::string> Octets = {"OctetString", "OctetString_S"};
-  static const std::set<std::string> Size_1 = {"Integer8", "Unsigned8", "Boolean", "Unsigned8_S"};
-  static const std::set<std::string> Size_2 = {"Integer16", "Unsigned16", "Unsigned16_S", "Integer16_S"};
-  static const std::set<std::string> Size_4 = {"Integer32", "Unsigned32"};
-  static const std::set<std::string> Size_8 = {"Integer64", "Unsigned64"};
-  if (Type == "Bit") return {TValue_Kind::Bit, 1};
-  if (Type == "BitArea") return {TValue_Kind::Bit_Area, 1};
-  if (Strings.contains(Type)) return {TValue_Kind::String, 0};
-  if (Octets.contains(Type)) return {TValue_Kind::Byte_List, 0};
-  if (Size_1.contains(Type)) return {TValue_Kind::Integer, 1};
-  if (Size_2.contains(Type)) return {TValue_Kind::Integer, 2};
-  if (Size_4.contains(Type)) return {TValue_Kind::Integer, 4};
-  if (Size_8.contains(Type)) return {TValue_Kind::Integer, 8};
-  if (Type == "Float32") return {TValue_Kind::Float32, sizeof(float)};
-  if (Type == "Float64") return {TValue_Kind::Float64, sizeof(double)};
-  // Types such as "N2", "Date" or "TimeStamp" have no encoding the converter uses.
-  return {TValue_Kind::None, 0};
-}
 
 // Bytes from Start on, each only when it lies inside the record.
 void Put_Clipped(const std::vector<uint8_t>& Bytes, int64_t Start, TByte_Writer& Data)
@@ -107,7 +78,7 @@ void Put_Parameter_Value(const pugi::xml_node& Param, TByte_Writer& Data, const 
   std::string Text = Trim_Text(Attribute_Text(Param, Network_Xml::Value));
   if (Text.empty()) Text = Trim_Text(Attribute_Text(Param, Network_Xml::DefaultValue));
   if (Type.empty() || Text.empty()) return;
-  const TType_Rule Rule = Rule_Of(Type);
+  const TData_Type Rule = Data_Type_Of(Type);
   if (Rule.Kind == TValue_Kind::None) return;
 
   // The position is read first: a position that is not a number stops the compile even
@@ -126,7 +97,7 @@ void Put_Parameter_Value(const pugi::xml_node& Param, TByte_Writer& Data, const 
   }
   if (!Fits(Byte_Offset, Rule.Size, Data)) return;
   std::optional<uint64_t> Bits;
-  if (Rule.Kind == TValue_Kind::Integer) {
+  if (Rule.Kind == TValue_Kind::Whole) {
     Bits = Text_To_Int64(Text);
   } else if (Rule.Kind == TValue_Kind::Float32) {
     if (const std::optional<float> F = Text_To_Float32(Text)) Bits = std::bit_cast<uint32_t>(*F);

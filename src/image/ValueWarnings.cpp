@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t Max_Listed_Warnings = 20;
+
 const TRecordDataList* Virtual_Records(const TVirtualSubmoduleList* List, const std::string& Submodule_ID)
 {
   if (!List) return nullptr;
@@ -105,4 +107,29 @@ void Check_Parameter_Values(const pugi::xml_node& Device, const TGSDML& Descript
       });
     });
   });
+}
+
+std::string TParameter_Value_Warning::Text() const
+{
+  std::string Why;
+  switch (Fault) {
+  case TValue_Fault::Not_A_Number: Why = "is not a number of type " + Data_Type; break;
+  case TValue_Fault::Outside_Type: Why = "lies outside the range of " + Data_Type + " (" + Accepted + ")"; break;
+  case TValue_Fault::Outside_Bits: Why = "does not fit the bits of the " + Data_Type + " (" + Accepted + ")"; break;
+  case TValue_Fault::Outside_Allowed: Why = "lies outside the allowed values " + Accepted; break;
+  case TValue_Fault::None: Why = "fits"; break;
+  }
+  return "device " + std::to_string(Device) + " \"" + Station + "\", slot " + std::to_string(Slot) + ", subslot " +
+         std::to_string(Subslot) + ", record index " + std::to_string(Record_Index) + ", parameter \"" + Parameter +
+         "\": value \"" + Value + "\" " + Why + "; default \"" + Default_Value + "\"";
+}
+
+std::string Listed_Warnings(const std::vector<TParameter_Value_Warning>& Warnings)
+{
+  std::string Text;
+  for (size_t I = 0; I < Warnings.size() && I < Max_Listed_Warnings; ++I) Text += (I ? "\n" : "") + Warnings[I].Text();
+  if (Warnings.size() > Max_Listed_Warnings) {
+    Text += "\n... and " + std::to_string(Warnings.size() - Max_Listed_Warnings) + " more";
+  }
+  return Text;
 }

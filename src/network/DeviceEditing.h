@@ -7,12 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-class TPROFINET_Device;
+#include "network/NetworkLimits.h"
 
-// The converter's device table has room for this many devices.
-inline constexpr size_t Max_Network_Devices = 10;
-// The converter keeps at most this many characters of a device's name of station.
-inline constexpr size_t Max_Name_Of_Station_Length = 31;
+class TPROFINET_Device;
 
 // True when the name has at most Max_Name_Of_Station_Length characters (not bytes).
 bool Name_Of_Station_Fits(std::string_view Name);

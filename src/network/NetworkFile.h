@@ -22,9 +22,6 @@ using TDevice_List = std::vector<std::unique_ptr<TPROFINET_Device>>;
 bool Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
                                    const std::filesystem::path& Project_Folder);
 
-// The converter serves this many devices; the loader builds no more.
-inline constexpr size_t Network_Device_Limit = 10;
-
 // A device of the file that was not built: its GSDML copy is missing, does not decode, or is
 // named with a folder part, or it comes after the devices the converter serves.
 struct TLeft_Out_Device {

@@ -10,6 +10,7 @@
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
 #include "network/NetworkFile.h"
+#include "network/NetworkLimits.h"
 #include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
@@ -216,10 +217,10 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
   for (pugi::xml_node Element : Elements_Of(Network)) {
     // Devices after the ones the converter serves are reported, not built: a file holding
     // thousands of them would otherwise take minutes and gigabytes to open.
-    if (++Position > Network_Device_Limit) {
+    if (++Position > Max_Network_Devices) {
       Result.Left_Out.push_back({Text(Element, Network_Xml::NameOfStation), Text(Element, Network_Xml::DeviceName),
                                  Text(Element, Network_Xml::GSDML_FileName),
-                                 "the converter serves at most " + std::to_string(Network_Device_Limit) + " devices"});
+                                 "the converter serves at most " + std::to_string(Max_Network_Devices) + " devices"});
       continue;
     }
     const std::string File_Name = Text(Element, Network_Xml::GSDML_FileName);

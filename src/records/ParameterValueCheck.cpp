@@ -2,17 +2,17 @@
 
 #include <charconv>
 #include <limits>
-#include <map>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "records/ParameterDataTypes.h"
 #include "records/ParameterNumbers.h"
 #include "text/TextRoutines.h"
 
 namespace {
 
 constexpr unsigned Widest_Bits = 64;
-constexpr size_t Max_Listed_Warnings = 20;
 
 enum class TNumber_Kind { None, Whole, Bit_Field, Fraction };
 
@@ -24,23 +24,21 @@ struct TType_Range {
 
 TType_Range Range_Of(std::string_view Type, int32_t BitLength)
 {
-  static const std::map<std::string_view, TType_Range> Whole_Types = {
-      {"Integer8", {TNumber_Kind::Whole, 8, true}},     {"Integer16", {TNumber_Kind::Whole, 16, true}},
-      {"Integer16_S", {TNumber_Kind::Whole, 16, true}}, {"Integer32", {TNumber_Kind::Whole, 32, true}},
-      {"Integer64", {TNumber_Kind::Whole, 64, true}},   {"Unsigned8", {TNumber_Kind::Whole, 8, false}},
-      {"Unsigned8_S", {TNumber_Kind::Whole, 8, false}}, {"Boolean", {TNumber_Kind::Whole, 8, false}},
-      {"Unsigned16", {TNumber_Kind::Whole, 16, false}}, {"Unsigned16_S", {TNumber_Kind::Whole, 16, false}},
-      {"Unsigned32", {TNumber_Kind::Whole, 32, false}}, {"Unsigned64", {TNumber_Kind::Whole, 64, false}},
-  };
-  if (const auto Found = Whole_Types.find(Type); Found != Whole_Types.end()) return Found->second;
-  if (Type == "Bit") return {TNumber_Kind::Bit_Field, 1, false};
+  const TData_Type Data_Type = Data_Type_Of(Type);
+  constexpr unsigned Byte_Bits = 8;
+  switch (Data_Type.Kind) {
+  case TValue_Kind::Whole:
+    return {TNumber_Kind::Whole, static_cast<unsigned>(Data_Type.Size) * Byte_Bits, Data_Type.Signed};
+  case TValue_Kind::Bit: return {TNumber_Kind::Bit_Field, 1, false};
   // A bit area without a length is one bit wide, as device descriptions define it.
-  if (Type == "BitArea") {
+  case TValue_Kind::Bit_Area: {
     const auto Width = static_cast<unsigned>(BitLength > 0 ? BitLength : 1);
     return {TNumber_Kind::Bit_Field, std::min(Width, Widest_Bits - 1), false};
   }
-  if (Type == "Float32" || Type == "Float64") return {TNumber_Kind::Fraction, 0, true};
-  return {};
+  case TValue_Kind::Float32:
+  case TValue_Kind::Float64: return {TNumber_Kind::Fraction, 0, true};
+  default: return {};
+  }
 }
 
 // A whole number as sign and size, so that every 64-bit value of either sign compares.
@@ -139,7 +137,7 @@ TValue_Fault Check_Parameter_Value(std::string_view Value, std::string_view Data
   if (Text.empty() || Range.Kind == TNumber_Kind::None) return TValue_Fault::None;
   if (Range.Kind == TNumber_Kind::Fraction) {
     const std::optional<double> Number =
-        DataType == "Float32" ? std::optional<double>(Text_To_Float32(Text)) : Text_To_Float64(Text);
+        Data_Type_Of(DataType).Kind == TValue_Kind::Float32 ? std::optional<double>(Text_To_Float32(Text)) : Text_To_Float64(Text);
     if (!Number) return TValue_Fault::Not_A_Number;
     return Allowed(*Number, AllowedValues, Read_Dotted_Fraction) ? TValue_Fault::None : TValue_Fault::Outside_Allowed;
   }
@@ -156,29 +154,4 @@ std::string Accepted_Values(std::string_view DataType, int32_t BitLength, std::s
   const std::string Allowed_Text = Trim_Text(AllowedValues);
   if (!Allowed_Text.empty()) return Allowed_Text;
   return Range_Text(Range_Of(DataType, BitLength));
-}
-
-std::string TParameter_Value_Warning::Text() const
-{
-  std::string Why;
-  switch (Fault) {
-  case TValue_Fault::Not_A_Number: Why = "is not a number of type " + Data_Type; break;
-  case TValue_Fault::Outside_Type: Why = "lies outside the range of " + Data_Type + " (" + Accepted + ")"; break;
-  case TValue_Fault::Outside_Bits: Why = "does not fit the bits of the " + Data_Type + " (" + Accepted + ")"; break;
-  case TValue_Fault::Outside_Allowed: Why = "lies outside the allowed values " + Accepted; break;
-  case TValue_Fault::None: Why = "fits"; break;
-  }
-  return "device " + std::to_string(Device) + " \"" + Station + "\", slot " + std::to_string(Slot) + ", subslot " +
-         std::to_string(Subslot) + ", record index " + std::to_string(Record_Index) + ", parameter \"" + Parameter +
-         "\": value \"" + Value + "\" " + Why + "; default \"" + Default_Value + "\"";
-}
-
-std::string Listed_Warnings(const std::vector<TParameter_Value_Warning>& Warnings)
-{
-  std::string Text;
-  for (size_t I = 0; I < Warnings.size() && I < Max_Listed_Warnings; ++I) Text += (I ? "\n" : "") + Warnings[I].Text();
-  if (Warnings.size() > Max_Listed_Warnings) {
-    Text += "\n... and " + std::to_string(Warnings.size() - Max_Listed_Warnings) + " more";
-  }
-  return Text;
 }

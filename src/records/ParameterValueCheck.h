@@ -2,7 +2,7 @@
 // inside its allowed values, and inside its bit field for "Bit" and "BitArea". The check
 // refuses nothing. Values are stored exactly as typed (the network file and the converter
 // rely on that); the module editor marks a value that does not fit, and the compile names
-// it, because the converter would receive a value nobody meant: cut to the field's width,
+// it (image/ValueWarnings.h), because the converter would receive a value nobody meant: cut to the field's width,
 // spilled into the neighbouring bits, or left at zero when it is no number at all.
 //
 // Numbers are read as the compiler encodes them: whole numbers in decimal or hexadecimal
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 enum class TValue_Fault {
   None,
@@ -30,26 +29,3 @@ TValue_Fault Check_Parameter_Value(std::string_view Value, std::string_view Data
 // The values the parameter takes, for a message: its allowed values as written, else the
 // range of its data type or bit field ("0..255"); empty when neither says anything.
 std::string Accepted_Values(std::string_view DataType, int32_t BitLength, std::string_view AllowedValues);
-
-// A value the compile encodes although it does not fit its parameter, and where it is.
-struct TParameter_Value_Warning {
-  int Device = 0; // position in the network file, from 1
-  std::string Station;
-  int32_t Slot = 0;
-  int32_t Subslot = 0;
-  int32_t Record_Index = 0;
-  std::string Parameter;
-  std::string Value;
-  std::string Default_Value;
-  std::string Data_Type;
-  TValue_Fault Fault = TValue_Fault::None;
-  std::string Accepted; // Accepted_Values of the parameter
-
-  // One line naming the device, slot, subslot, record index and parameter, the value and
-  // what it should have been.
-  std::string Text() const;
-};
-
-// The warnings one per line, for a question that lists them; past the first few lines only
-// their number is given, so the question stays on the screen.
-std::string Listed_Warnings(const std::vector<TParameter_Value_Warning>& Warnings);

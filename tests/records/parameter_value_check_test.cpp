@@ -2,6 +2,7 @@
 // the warning line the compile gives for a value that does not fit.
 #include <gtest/gtest.h>
 
+#include "image/ValueWarnings.h"
 #include "records/ParameterValueCheck.h"
 
 namespace {
