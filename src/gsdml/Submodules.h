@@ -13,8 +13,8 @@
 #include "gsdml/GraphicsCategories.h"
 #include "gsdml/IOData.h"
 #include "gsdml/ModuleInfo.h"
-#include "gsdml/RecordDataItems.h"
 #include "gsdml/ReadRules.h"
+#include "gsdml/RecordDataItems.h"
 #include "gsdml/SubmoduleFeatures.h"
 #include "gsdml/SystemSubmodules.h"
 

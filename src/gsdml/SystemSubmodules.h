@@ -7,8 +7,8 @@
 #include <string>
 
 #include "gsdml/InterfaceDetails.h"
-#include "gsdml/RecordDataItems.h"
 #include "gsdml/ReadRules.h"
+#include "gsdml/RecordDataItems.h"
 
 // `TimingProperties` of an interface: the blank-separated lists of send clock factors and
 // reduction ratios the device allows.

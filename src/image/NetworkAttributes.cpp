@@ -2,8 +2,8 @@
 
 #include "base/ConfigurationFiles.h"
 #include "image/CompileStop.h"
-#include "records/ParameterNumbers.h"
 #include "network/NetworkXmlNames.h"
+#include "records/ParameterNumbers.h"
 #include "text/TextRoutines.h"
 
 std::string TNetwork_Place::Text() const

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "image/CharacterBytes.h"
+#include "network/NetworkXmlNames.h"
 #include "records/ParameterDataTypes.h"
 #include "records/ParameterNumbers.h"
-#include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
 namespace {

@@ -36,6 +36,5 @@ struct TParameter_Value_Warning {
 // their number is given, so the question stays on the screen.
 std::string Listed_Warnings(const std::vector<TParameter_Value_Warning>& Warnings);
 
-
 void Check_Parameter_Values(const pugi::xml_node& Device, const TGSDML& Description, const TNetwork_Place& Place,
                             std::vector<TParameter_Value_Warning>& Warnings);

@@ -81,11 +81,11 @@ public:
   TCell_Editor_Type ASG_SlotModuleGetEditorType(int Row, int Column) const;
   // The choice of a drop-down; both tables are rebuilt and the parameter table then shows
   // the subslot now in Row (nothing when the row has none).
-  virtual void ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text);
+  void ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text);
   void ASG_SlotModuleCheckBoxChange(int Row, int Column, bool State);
   void ASG_SlotModuleEditCellDone(int Row, int Column, std::string_view Text);
   // A row was selected: the parameter table shows its subslot.
-  virtual void ASG_SlotModuleClickCell(int Row);
+  void ASG_SlotModuleClickCell(int Row);
 
   // Parameter table cells.
   std::string Param_Cell_Text(int Row, int Column) const;

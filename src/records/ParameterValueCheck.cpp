@@ -1,8 +1,8 @@
 #include "records/ParameterValueCheck.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -136,8 +136,9 @@ TValue_Fault Check_Parameter_Value(std::string_view Value, std::string_view Data
   const TType_Range Range = Range_Of(DataType, BitLength);
   if (Text.empty() || Range.Kind == TNumber_Kind::None) return TValue_Fault::None;
   if (Range.Kind == TNumber_Kind::Fraction) {
-    const std::optional<double> Number =
-        Data_Type_Of(DataType).Kind == TValue_Kind::Float32 ? std::optional<double>(Text_To_Float32(Text)) : Text_To_Float64(Text);
+    const std::optional<double> Number = Data_Type_Of(DataType).Kind == TValue_Kind::Float32
+                                             ? std::optional<double>(Text_To_Float32(Text))
+                                             : Text_To_Float64(Text);
     if (!Number) return TValue_Fault::Not_A_Number;
     return Allowed(*Number, AllowedValues, Read_Dotted_Fraction) ? TValue_Fault::None : TValue_Fault::Outside_Allowed;
   }

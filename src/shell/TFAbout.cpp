@@ -9,6 +9,7 @@
 
 #include "base/ShellState.h"
 #include "shell/MakerAddresses.h"
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
 
@@ -55,8 +56,7 @@ void TFAbout::FormCreate()
                  Qt::WindowCloseButtonHint);
   setWindowTitle(Caption);
 
-  Image2 = new QToolButton(this);
-  Image2->setObjectName("Image2");
+  Image2 = Make<QToolButton>(this, "Image2");
   Image2->setGeometry(Margin, Margin, Logo_Size, Logo_Size);
   Image2->setIcon(QIcon(Logo_Resource));
   Image2->setIconSize(QSize(Logo_Size, Logo_Size));

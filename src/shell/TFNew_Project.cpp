@@ -11,6 +11,7 @@
 #include "base/ShellState.h"
 #include "base/Workspace.h"
 #include "ui/Accessibility.h"
+#include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 
@@ -38,10 +39,8 @@ void TFNew_Project::FormCreate()
   setObjectName("FNew_Project");
   Frame = Build_Dialog_Frame(this);
 
-  Label1 = new QLabel(Frame.Client);
-  Label1->setObjectName("Label1");
-  E_New_Proj = new QLineEdit(Frame.Client);
-  E_New_Proj->setObjectName("E_New_Proj");
+  Label1 = Make<QLabel>(Frame.Client, "Label1");
+  E_New_Proj = Make<QLineEdit>(Frame.Client, "E_New_Proj");
   auto* Column = new QVBoxLayout(Frame.Client);
   Column->setContentsMargins(Field_Margin, 0, Field_Margin, 0);
   Column->addStretch();

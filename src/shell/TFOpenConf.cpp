@@ -9,6 +9,7 @@
 #include "base/ConfigurationFolders.h"
 #include "base/ShellState.h"
 #include "ui/Accessibility.h"
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 
 namespace {
@@ -35,10 +36,8 @@ void TFOpenConf::FormCreate()
   setObjectName("FOpenConf");
   Frame = Build_Dialog_Frame(this);
 
-  Label1 = new QLabel(Frame.Client);
-  Label1->setObjectName("Label1");
-  ListBox1 = new QListWidget(Frame.Client);
-  ListBox1->setObjectName("ListBox1");
+  Label1 = Make<QLabel>(Frame.Client, "Label1");
+  ListBox1 = Make<QListWidget>(Frame.Client, "ListBox1");
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   auto* Column = new QVBoxLayout(Frame.Client);
   Column->setContentsMargins(List_Margin, 0, List_Margin, 0);

@@ -17,6 +17,7 @@
 #include "shell/VersionQuery.h"
 #include "text/LangTexts.h"
 #include "text/ProjectTexts.h"
+#include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 
@@ -56,8 +57,7 @@ constexpr int Txt_Auto_Size = 321;
 
 QToolButton* Make_Slot_Button(QWidget* Parent, const QString& Name)
 {
-  auto* Button = new QToolButton(Parent);
-  Button->setObjectName(Name);
+  auto* Button = Make<QToolButton>(Parent, Name);
   Button->setAutoRaise(true);
   Button->setCursor(Qt::PointingHandCursor);
   return Button;
@@ -65,8 +65,7 @@ QToolButton* Make_Slot_Button(QWidget* Parent, const QString& Name)
 
 QCheckBox* Make_Check_Box(QWidget* Parent, const char* Name)
 {
-  auto* Box = new QCheckBox(Parent);
-  Box->setObjectName(Name);
+  auto* Box = Make<QCheckBox>(Parent, Name);
   return Box;
 }
 
@@ -85,8 +84,7 @@ void TFSoftOptions::FormCreate()
   Frame = Build_Dialog_Frame(this);
   Version_Query = std::make_unique<THttp_Version_Query>(Maker_Version_Server);
 
-  PC_Options = new QTabWidget(Frame.Client);
-  PC_Options->setObjectName("PC_Options");
+  PC_Options = Make<QTabWidget>(Frame.Client, "PC_Options");
   auto* Column = new QVBoxLayout(Frame.Client);
   Column->setContentsMargins(Page_Margin, Page_Margin / 2, Page_Margin, Page_Margin / 2);
   Column->addWidget(PC_Options);
@@ -111,11 +109,9 @@ void TFSoftOptions::FormCreate()
 
 void TFSoftOptions::Create_Language_Tab()
 {
-  TS_Language = new QWidget;
-  TS_Language->setObjectName("TS_Language");
+  TS_Language = Make<QWidget>(nullptr, "TS_Language");
   PC_Options->addTab(TS_Language, QString());
-  L_Sel_Lang = new QLabel(TS_Language);
-  L_Sel_Lang->setObjectName("L_Sel_Lang");
+  L_Sel_Lang = Make<QLabel>(TS_Language, "L_Sel_Lang");
 
   QToolButton** Picture_Fields[] = {&I_L1, &I_L2, &I_L3, &I_L4, &I_L5, &I_L6};
   QToolButton** Name_Fields[] = {&L_L1, &L_L2, &L_L3, &L_L4, &L_L5, &L_L6};
@@ -144,12 +140,9 @@ void TFSoftOptions::Create_Language_Tab()
   Slots->setColumnStretch(1, 1);
   Slots->setColumnStretch(3, 1);
 
-  L_Page_Lang = new QLabel(TS_Language);
-  L_Page_Lang->setObjectName("L_Page_Lang");
-  Btn_Prev = new QPushButton(TS_Language);
-  Btn_Prev->setObjectName("Btn_Prev");
-  Btn_Next = new QPushButton(TS_Language);
-  Btn_Next->setObjectName("Btn_Next");
+  L_Page_Lang = Make<QLabel>(TS_Language, "L_Page_Lang");
+  Btn_Prev = Make<QPushButton>(TS_Language, "Btn_Prev");
+  Btn_Next = Make<QPushButton>(TS_Language, "Btn_Next");
   connect(Btn_Prev, &QPushButton::clicked, this, [this] { Btn_NextClick(Btn_Prev); });
   connect(Btn_Next, &QPushButton::clicked, this, [this] { Btn_NextClick(Btn_Next); });
   QSizePolicy Keep_Place = Btn_Prev->sizePolicy();
@@ -171,15 +164,12 @@ void TFSoftOptions::Create_Language_Tab()
 
 void TFSoftOptions::Create_Connection_Tab()
 {
-  TS_Con_Options = new QWidget;
-  TS_Con_Options->setObjectName("TS_Con_Options");
+  TS_Con_Options = Make<QWidget>(nullptr, "TS_Con_Options");
   PC_Options->addTab(TS_Con_Options, QString());
   CB_En_Con = Make_Check_Box(TS_Con_Options, "CB_En_Con");
   CB_Update = Make_Check_Box(TS_Con_Options, "CB_Update");
-  Btn_Check_Update = new QPushButton(TS_Con_Options);
-  Btn_Check_Update->setObjectName("Btn_Check_Update");
-  LL_Check_Update = new QLabel(TS_Con_Options);
-  LL_Check_Update->setObjectName("LL_Check_Update");
+  Btn_Check_Update = Make<QPushButton>(TS_Con_Options, "Btn_Check_Update");
+  LL_Check_Update = Make<QLabel>(TS_Con_Options, "LL_Check_Update");
   LL_Check_Update->setWordWrap(true);
   LL_Check_Update->setTextInteractionFlags(Qt::TextBrowserInteraction);
   LL_Check_Update->hide();
@@ -202,8 +192,7 @@ void TFSoftOptions::Create_Connection_Tab()
 
 void TFSoftOptions::Create_Settings_Tab()
 {
-  TS_Soft_Settings = new QWidget;
-  TS_Soft_Settings->setObjectName("TS_Soft_Settings");
+  TS_Soft_Settings = Make<QWidget>(nullptr, "TS_Soft_Settings");
   PC_Options->addTab(TS_Soft_Settings, QString());
   CB_Soft_Set_Jump_Table = Make_Check_Box(TS_Soft_Settings, "CB_Soft_Set_Jump_Table");
   CB_DoubleClick_Auto_Size = Make_Check_Box(TS_Soft_Settings, "CB_DoubleClick_Auto_Size");

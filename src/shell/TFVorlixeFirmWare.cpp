@@ -23,6 +23,7 @@
 #include "shell/TFOpenConf.h"
 #include "text/LangTexts.h"
 #include "ui/Accessibility.h"
+#include "ui/Controls.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
@@ -65,8 +66,7 @@ constexpr int Txt_Compile_Anyway = 2685;
 
 QLabel* Make_Label(QWidget* Parent, const char* Name, int Left, int Top, bool Bold = false)
 {
-  auto* Label = new QLabel(Parent);
-  Label->setObjectName(Name);
+  auto* Label = Make<QLabel>(Parent, Name);
   Label->move(Left, Top);
   if (Bold) {
     QFont Font = Label->font();
@@ -78,16 +78,14 @@ QLabel* Make_Label(QWidget* Parent, const char* Name, int Left, int Top, bool Bo
 
 QPushButton* Make_Step_Button(QWidget* Parent, const char* Name, int Left, int Top)
 {
-  auto* Button = new QPushButton(Parent);
-  Button->setObjectName(Name);
+  auto* Button = Make<QPushButton>(Parent, Name);
   Button->setGeometry(Left, Top, Step_Button_Width, Step_Button_Height);
   return Button;
 }
 
 QToolButton* Make_Picture_Button(QWidget* Parent, const char* Name, int Left, QStyle::StandardPixmap Glyph)
 {
-  auto* Button = new QToolButton(Parent);
-  Button->setObjectName(Name);
+  auto* Button = Make<QToolButton>(Parent, Name);
   Button->setGeometry(Left, 8, Picture_Button_Size, Picture_Button_Size);
   Button->setIcon(Parent->style()->standardIcon(Glyph));
   Button->setIconSize(QSize(Picture_Button_Size - 18, Picture_Button_Size - 18));
@@ -147,14 +145,12 @@ void TFVorlixeFirmWare::Create_Controls()
   Style_Code_Label(L_SW_Code);
   L_SW_Desc = Make_Label(this, "L_SW_Desc", 16, 42, true);
   L_Begin = Make_Label(this, "L_Begin", 16, 84, true);
-  Shape2 = new QFrame(this);
-  Shape2->setObjectName("Shape2");
+  Shape2 = Make<QFrame>(this, "Shape2");
   Shape2->setFrameShape(QFrame::Box);
   Shape2->setGeometry(80, 70, 348, 36);
   L_Name_Conf = Make_Label(this, "L_Name_Conf", 87, 75);
   L_Name_Conf_L2 = Make_Label(this, "L_Name_Conf_L2", 87, 88);
-  ILoadCat = new TLoadingIndicator(this);
-  ILoadCat->setObjectName("ILoadCat");
+  ILoadCat = Make<TLoadingIndicator>(this, "ILoadCat");
   ILoadCat->setGeometry(525, 72, Indicator_Size, Indicator_Size);
   LLoadCat = Make_Label(this, "LLoadCat", 564, 81);
   LLoadCat->setText("Loading Catalog...");
@@ -183,8 +179,7 @@ void TFVorlixeFirmWare::Create_Controls()
   L_Kelvane->setCursor(Qt::PointingHandCursor);
   connect(L_Kelvane, &QLabel::linkActivated, this, [this] { L_KelvaneClick(); });
 
-  Shape1 = new QFrame(this);
-  Shape1->setObjectName("Shape1");
+  Shape1 = Make<QFrame>(this, "Shape1");
   Shape1->setFrameShape(QFrame::HLine);
   Shape1->setGeometry(10, Btn_CreateBin->y() + Separator_Below_Last_Step, Separator_Width, 1);
 

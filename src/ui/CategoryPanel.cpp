@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QToolButton>
 
+#include "ui/Controls.h"
+
 namespace {
 
 constexpr int Header_Pixel_Height = 24;
@@ -13,8 +15,7 @@ const QColor Header_Grey{128, 128, 128};
 
 TCategoryPanel::TCategoryPanel(QWidget* Parent) : QWidget(Parent), FExpanded_Height(Header_Pixel_Height)
 {
-  Header = new QToolButton(this);
-  Header->setObjectName("Header");
+  Header = Make<QToolButton>(this, "Header");
   Header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   Header->setAutoRaise(true);
   Header->setArrowType(Qt::DownArrow);
@@ -30,8 +31,7 @@ TCategoryPanel::TCategoryPanel(QWidget* Parent) : QWidget(Parent), FExpanded_Hei
   Header->setPalette(Grey);
   connect(Header, &QToolButton::clicked, this, [this] { Set_Collapsed(!FCollapsed); });
 
-  FBody = new QWidget(this);
-  FBody->setObjectName("Body");
+  FBody = Make<QWidget>(this, "Body");
 
   auto* Column = new QVBoxLayout(this);
   Column->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,6 @@
-// The per-cell editors of a table view: the window says which editor a cell gets (a drop-down with its entries, a check box, plain text, or none), and this delegate
-// opens it, shows check boxes centred in their cells, and commits a drop-down choice as
-// soon as it is picked.
+// The per-cell editors of a table view: the window says which editor a cell gets (a drop-down with its entries, a check
+// box, plain text, or none), and this delegate opens it, shows check boxes centred in their cells, and commits a
+// drop-down choice as soon as it is picked.
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "base/ShellState.h"
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
 
@@ -21,8 +22,7 @@ const QColor Title_Grey{128, 128, 128};
 
 QPushButton* Make_Button(QWidget* P_Button, const char* Name)
 {
-  auto* Button = new QPushButton(P_Button);
-  Button->setObjectName(Name);
+  auto* Button = Make<QPushButton>(P_Button, Name);
   Button->setFixedSize(Button_Width, Button_Height);
   Button->setAutoDefault(false);
   P_Button->layout()->addWidget(Button);
@@ -31,8 +31,7 @@ QPushButton* Make_Button(QWidget* P_Button, const char* Name)
 
 QLabel* Make_Title_Label(QWidget* Parent, const char* Name, int Top)
 {
-  auto* Label = new QLabel(Parent);
-  Label->setObjectName(Name);
+  auto* Label = Make<QLabel>(Parent, Name);
   Label->move(Title_Left, Top);
   return Label;
 }
@@ -110,8 +109,7 @@ void Make_OK_Default(const TDialog_Frame& Frame)
 
 QPushButton* Add_Frame_Button(const TDialog_Frame& Frame, const char* Name)
 {
-  auto* Button = new QPushButton(Frame.P_Button);
-  Button->setObjectName(Name);
+  auto* Button = Make<QPushButton>(Frame.P_Button, Name);
   Button->setMinimumWidth(Button_Width);
   Button->setFixedHeight(Button_Height);
   Button->setAutoDefault(false);

@@ -21,10 +21,10 @@
 #include "catalog/Catalog.h"
 #include "catalog/gui/TFPROFINETCatalog.h"
 #include "gsdml/GSDML.h"
+#include "network/WorkingSlots.h"
 #include "network/gui/DeviceTableModel.h"
 #include "network/gui/TFPROFINET_Modules_Def.h"
 #include "network/gui/TFPROFINET_Network_Access.h"
-#include "network/WorkingSlots.h"
 #include "text/LangTexts.h"
 
 namespace editor_test {

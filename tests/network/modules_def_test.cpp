@@ -8,9 +8,9 @@
 #include <set>
 
 #include "GsdmlFixture.h"
-#include "records/ParameterValueCheck.h"
 #include "network/ModulesDefTables.h"
 #include "network/NetworkFile.h"
+#include "records/ParameterValueCheck.h"
 
 namespace {
 

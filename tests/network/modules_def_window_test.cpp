@@ -11,10 +11,10 @@
 #include <QTableView>
 
 #include "GsdmlFixture.h"
-#include "ui/CellEditorDelegate.h"
 #include "network/gui/ModulesDefModels.h"
 #include "network/gui/TFPROFINET_Modules_Def.h"
 #include "text/LangTexts.h"
+#include "ui/CellEditorDelegate.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class ModulesDefWindow : public testing::Test {
 protected:
   ModulesDefWindow() : Device(Build_Device(Decode_Fixture(), Fixture_Dap_1))
   {
-    Window.Device = Device.get();
+    Window.Tables.Device = Device.get();
     Window.Prepare_Temp_Data();
     Window.show();
   }
@@ -38,8 +38,9 @@ protected:
   int Row(int Slot, int Subslot = -1) const
   {
     for (int R = 0; R < Window.Slot_Model->rowCount(); ++R) {
-      if (Window.Slot_Cell_Text(R, Col_Slot) != std::to_string(Slot)) continue;
-      if (Subslot < 0 || Window.Slot_Cell_Text(R, Col_Subslot).starts_with(std::to_string(Subslot) + " - ")) return R;
+      if (Window.Tables.Slot_Cell_Text(R, Col_Slot) != std::to_string(Slot)) continue;
+      if (Subslot < 0 || Window.Tables.Slot_Cell_Text(R, Col_Subslot).starts_with(std::to_string(Subslot) + " - "))
+        return R;
     }
     return -1;
   }
@@ -143,7 +144,7 @@ TEST_F(ModulesDefWindow, ReadOnlyCellsRefuseTheKeyboardAndTheMouse)
     // Through the model as well: a paste or a stray setData changes nothing.
     EXPECT_FALSE(Window.Slot_Model->setData(Slot_Cell(Row(0, 1), Column), "x", Qt::EditRole));
   }
-  EXPECT_EQ(Window.Slot_Cell_Text(Row(0, 1), Col_Module), "Test Head 1");
+  EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(0, 1), Col_Module), "Test Head 1");
 }
 
 TEST_F(ModulesDefWindow, TheKeyboardMovesEditsCommitsAndDrops)
@@ -162,7 +163,7 @@ TEST_F(ModulesDefWindow, TheKeyboardMovesEditsCommitsAndDrops)
   ASSERT_NE(Edit, nullptr);
   Press(Edit, Qt::Key_I, "i");
   Press(Edit, Qt::Key_Return);
-  EXPECT_EQ(Window.SlotList[0]->SubSlotList[0].Mnemonic, "hi");
+  EXPECT_EQ(Window.Tables.SlotList[0]->SubSlotList[0].Mnemonic, "hi");
   EXPECT_FALSE(Window.isHidden()) << "Enter in an editor must not press OK";
 
   // F2 opens it again; Escape drops the change.
@@ -171,7 +172,7 @@ TEST_F(ModulesDefWindow, TheKeyboardMovesEditsCommitsAndDrops)
   ASSERT_NE(Edit, nullptr);
   Edit->setText("dropped");
   Press(Edit, Qt::Key_Escape);
-  EXPECT_EQ(Window.SlotList[0]->SubSlotList[0].Mnemonic, "hi");
+  EXPECT_EQ(Window.Tables.SlotList[0]->SubSlotList[0].Mnemonic, "hi");
   EXPECT_FALSE(Window.isHidden()) << "Escape in an editor must not cancel the window";
 
   // A drop-down: F2 opens it, the arrow picks, Enter commits and the rows follow.
@@ -183,14 +184,14 @@ TEST_F(ModulesDefWindow, TheKeyboardMovesEditsCommitsAndDrops)
   Box->setCurrentIndex(1);
   Press(Box, Qt::Key_Return);
   QApplication::processEvents();
-  EXPECT_EQ(Window.Slot_Cell_Text(Row(2, 1), Col_Submodule), "8 inputs");
-  EXPECT_EQ(Window.Slot_Cell_Text(Row(2, 2), Col_Module), "Input module");
+  EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(2, 1), Col_Submodule), "8 inputs");
+  EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(2, 2), Col_Module), "Input module");
   EXPECT_EQ(Table->currentIndex().row(), Empty);
 
   // Space toggles a flag.
   Table->setCurrentIndex(Slot_Cell(Row(1, 1), Col_Map_Only_Data));
   Press(Table, Qt::Key_Space);
-  EXPECT_TRUE(Window.SlotList[1]->SubSlotList[0].Status);
+  EXPECT_TRUE(Window.Tables.SlotList[1]->SubSlotList[0].Status);
 
   // Without an open editor, Return is OK and Escape is Cancel.
   Press(Table, Qt::Key_Return);
@@ -240,7 +241,7 @@ TEST_F(ModulesDefWindow, AValueThatDoesNotFitIsKeptAndMarked)
   QAbstractItemModel* Model = Window.ASG_ModProp->model();
   const QModelIndex Limit = Model->index(2, Col_Param_Value);
   ASSERT_TRUE(Model->setData(Limit, "1001", Qt::EditRole));
-  EXPECT_EQ(Window.Shown_Param(2)->Value, "1001");
+  EXPECT_EQ(Window.Tables.Shown_Param(2)->Value, "1001");
   EXPECT_EQ(Limit.data(Qt::BackgroundRole).value<QColor>(), QColor(Marked_Value_Colour));
   EXPECT_EQ(Limit.data(Qt::ToolTipRole).toString(), "Allowed values: 0..1000\nDefault value: 100");
   ASSERT_TRUE(Model->setData(Limit, "1000", Qt::EditRole));
@@ -281,7 +282,7 @@ TEST_F(ModulesDefWindow, ShowingAgainStartsFromTheDeviceAndAnEmptyParameterTable
   Window.hide();
   Window.Prepare_Temp_Data();
   Window.show();
-  EXPECT_EQ(Window.Slot_Cell_Text(Row(2), Col_Module), "");
+  EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(2), Col_Module), "");
   EXPECT_EQ(Window.Param_Model->rowCount(), 0);
 }
 

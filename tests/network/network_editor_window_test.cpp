@@ -234,8 +234,8 @@ TEST_F(NetworkEditor, TheModuleEditorChangesTheSelectedDeviceOnlyOnOK)
   EXPECT_TRUE(While_Modal(
       *Modules_Def, [&] { Editor->ACG_ListDeviceDblClickCell(2); },
       [&] {
-        EXPECT_EQ(Modules_Def->Device, &Device(1));
-        TWorking_Slots::Choose_Module(*Modules_Def->SlotList.at(1), "DIO 8xLogicLevel");
+        EXPECT_EQ(Modules_Def->Tables.Device, &Device(1));
+        TWorking_Slots::Choose_Module(*Modules_Def->Tables.SlotList.at(1), "DIO 8xLogicLevel");
         Modules_Def->Btn_OK->click();
       }));
   const TPROFINET_Slot& Slot = *Device(1).SlotList.at(1);
@@ -249,7 +249,7 @@ TEST_F(NetworkEditor, TheModuleEditorChangesTheSelectedDeviceOnlyOnOK)
   EXPECT_TRUE(While_Modal(
       *Modules_Def, [&] { Editor->Btn_Modules->click(); },
       [&] {
-        TWorking_Slots::Choose_Module(*Modules_Def->SlotList.at(2), "Echo Module");
+        TWorking_Slots::Choose_Module(*Modules_Def->Tables.SlotList.at(2), "Echo Module");
         Modules_Def->Btn_Cancel->click();
       }));
   EXPECT_EQ(Device(1).SlotList.at(2)->Selected_Module, nullptr);

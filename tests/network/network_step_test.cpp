@@ -67,7 +67,7 @@ TEST(NetworkStep, ANewUserBuildsANetworkAndStepFourCompilesIt)
           EXPECT_TRUE(While_Modal(
               Modules_Def, [&] { Editor.Btn_Modules->click(); },
               [&] {
-                TWorking_Slots::Choose_Module(*Modules_Def.SlotList.at(1), "DIO 8xLogicLevel");
+                TWorking_Slots::Choose_Module(*Modules_Def.Tables.SlotList.at(1), "DIO 8xLogicLevel");
                 Modules_Def.Btn_OK->click();
               }));
           Editor.Btn_OK->click();

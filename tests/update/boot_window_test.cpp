@@ -19,9 +19,9 @@
 #include "base/ShellState.h"
 #include "base/StartProgram.h"
 #include "text/LangTexts.h"
+#include "update/UpdateParameterFile.h"
 #include "update/gui/TFBoot.h"
 #include "update/gui/TFUpdate_Running.h"
-#include "update/UpdateParameterFile.h"
 
 namespace {
 

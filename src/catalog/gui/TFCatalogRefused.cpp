@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "catalog/CatalogTexts.h"
+#include "ui/Controls.h"
 #include "ui/DialogFrame.h"
 #include "ui/QtText.h"
 
@@ -67,12 +68,8 @@ TFCatalogRefused::TFCatalogRefused(const std::vector<TCat_Refused>& Refused, QWi
   Make_OK_Default(Frame);
   resize(Dialog_Width, Dialog_Height);
 
-  ASG_Refused = new QTableView(Frame.Client);
-  ASG_Refused->setObjectName("ASG_Refused");
+  ASG_Refused = Make_Table_View(Frame.Client, "ASG_Refused", TTable_Cells::Read_Only);
   ASG_Refused->setModel(new TRefused_Files_Model(Refused, ASG_Refused));
-  ASG_Refused->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ASG_Refused->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ASG_Refused->verticalHeader()->hide();
   ASG_Refused->horizontalHeader()->setStretchLastSection(true);
   ASG_Refused->resizeColumnToContents(Column_File);
 

@@ -15,6 +15,7 @@
 #include "catalog/CatalogSearch.h"
 #include "catalog/CatalogTexts.h"
 #include "catalog/gui/TFCatalogRefused.h"
+#include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 
@@ -68,19 +69,16 @@ void TFPROFINETCatalog::Create_Controls()
   OD_GSDML = [this] { return QFileDialog::getOpenFileName(this, {}, {}, GSDML_Filter); };
   IL_Catalog = {style()->standardIcon(QStyle::SP_DirIcon), style()->standardIcon(QStyle::SP_ComputerIcon)};
 
-  PCatalog = new QWidget(Frame.Client);
-  PCatalog->setObjectName("PCatalog");
+  PCatalog = Make<QWidget>(Frame.Client, "PCatalog");
   auto* Client_Column = new QVBoxLayout(Frame.Client);
   Client_Column->setContentsMargins(0, 0, 0, 0);
   Client_Column->addWidget(PCatalog);
   auto* Catalog_Column = new QVBoxLayout(PCatalog);
   Catalog_Column->setContentsMargins(Panel_Margin, 0, Panel_Margin, 0);
-  E_Search = new QLineEdit(PCatalog);
-  E_Search->setObjectName("E_Search");
+  E_Search = Make<QLineEdit>(PCatalog, "E_Search");
   E_Search->setClearButtonEnabled(true);
   connect(E_Search, &QLineEdit::textChanged, this, &TFPROFINETCatalog::E_SearchChange);
-  TW_Catalog = new QTreeWidget(PCatalog);
-  TW_Catalog->setObjectName("TW_Catalog");
+  TW_Catalog = Make<QTreeWidget>(PCatalog, "TW_Catalog");
   TW_Catalog->setHeaderHidden(true);
   TW_Catalog->setRootIsDecorated(false);
   TW_Catalog->setIndentation(Tree_Indent);
@@ -94,8 +92,7 @@ void TFPROFINETCatalog::Create_Controls()
   Catalog_Column->addWidget(TW_Catalog, 1);
 
   Btn_AddDevice = Add_Frame_Button(Frame, "Btn_AddDevice");
-  L_Refused = new QLabel(P_Button);
-  L_Refused->setObjectName("L_Refused");
+  L_Refused = Make<QLabel>(P_Button, "L_Refused");
   Add_To_Button_Panel(Frame, L_Refused);
   Btn_Refused = Add_Frame_Button(Frame, "Btn_Refused");
   connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);

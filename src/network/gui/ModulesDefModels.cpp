@@ -46,8 +46,8 @@ QString Value_Tip(const TParam& Param)
 
 } // namespace
 
-TSlot_Table_Model::TSlot_Table_Model(TModules_Def_Tables& Data, QObject* Parent)
-    : QAbstractTableModel(Parent), Data(Data)
+TSlot_Table_Model::TSlot_Table_Model(TModules_Def_Tables& Data, TChoose Choose, QObject* Parent)
+    : QAbstractTableModel(Parent), Data(Data), Choose(std::move(Choose))
 {
 }
 
@@ -107,7 +107,7 @@ bool TSlot_Table_Model::setData(const QModelIndex& Index, const QVariant& Value,
     // Only a different choice changes the slot: picking the shown name again keeps the
     // subslots and their values. The rows change after the editor has closed.
     if (Text == Data.Slot_Cell_Text(Row, Column)) return true;
-    QTimer::singleShot(0, this, [this, Row, Column, Text] { Data.ASG_SlotModuleComboChange(Row, Column, Text); });
+    QTimer::singleShot(0, this, [this, Row, Column, Text] { Choose(Row, Column, Text); });
     return true;
   }
   Data.ASG_SlotModuleEditCellDone(Row, Column, Text);

@@ -13,7 +13,9 @@
 class TSlot_Table_Model : public QAbstractTableModel {
   Q_OBJECT
 public:
-  TSlot_Table_Model(TModules_Def_Tables& Data, QObject* Parent);
+  // A module or submodule choice goes to Choose, which changes the rows.
+  using TChoose = std::function<void(int Row, int Column, const std::string& Text)>;
+  TSlot_Table_Model(TModules_Def_Tables& Data, TChoose Choose, QObject* Parent);
 
   int rowCount(const QModelIndex& Parent = {}) const override;
   int columnCount(const QModelIndex& Parent = {}) const override;
@@ -30,6 +32,7 @@ public:
 
 private:
   TModules_Def_Tables& Data;
+  TChoose Choose;
 };
 
 class TParam_Table_Model : public QAbstractTableModel {

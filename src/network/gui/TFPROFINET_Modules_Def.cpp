@@ -7,8 +7,9 @@
 #include <QSplitter>
 #include <QTableView>
 
-#include "ui/CellEditorDelegate.h"
 #include "network/gui/ModulesDefModels.h"
+#include "ui/CellEditorDelegate.h"
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 
 namespace {
@@ -43,17 +44,7 @@ constexpr int Last_Hidden_Column = Col_Quantity_Out;
 
 QTableView* Make_Table(QWidget* Panel, const char* Name)
 {
-  auto* Table = new QTableView(Panel);
-  Table->setObjectName(Name);
-  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Table->setSelectionMode(QAbstractItemView::SingleSelection);
-  Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-  // Tab leaves the table for the next control; the arrow keys move between cells.
-  Table->setTabKeyNavigation(false);
-  Table->verticalHeader()->hide();
-  // A bold header over the chosen row would no longer fit the fixed column widths.
-  Table->horizontalHeader()->setHighlightSections(false);
+  QTableView* Table = Make_Table_View(Panel, Name, TTable_Cells::Editable);
   auto* Column = new QVBoxLayout(Panel);
   Column->setContentsMargins(Panel_Margin, Panel_Margin, Panel_Margin, Panel_Margin);
   Column->addWidget(Table);
@@ -69,7 +60,7 @@ template <size_t N> void Set_Columns(QTableView* Table, QStringList& Headers, co
 
 } // namespace
 
-// The tables the models read are a base of this window and end before QDialog deletes the
+// The tables the models read are a member of this window and end before QDialog deletes the
 // views, which still ask their models for rows while they go: the views go first.
 TFPROFINET_Modules_Def::~TFPROFINET_Modules_Def()
 {
@@ -104,14 +95,12 @@ void TFPROFINET_Modules_Def::FormCreate()
 
 void TFPROFINET_Modules_Def::Create_Tables()
 {
-  Splitter1 = new QSplitter(Qt::Vertical, Frame.Client);
-  Splitter1->setObjectName("Splitter1");
+  Splitter1 = Make<QSplitter>(Frame.Client, "Splitter1");
+  Splitter1->setOrientation(Qt::Vertical);
   Splitter1->setChildrenCollapsible(false);
-  PListModules = new QWidget(Splitter1);
-  PListModules->setObjectName("PListModules");
+  PListModules = Make<QWidget>(Splitter1, "PListModules");
   ASG_SlotModule = Make_Table(PListModules, "ASG_SlotModule");
-  PModuleProperties = new QWidget(Splitter1);
-  PModuleProperties->setObjectName("PModuleProperties");
+  PModuleProperties = Make<QWidget>(Splitter1, "PModuleProperties");
   ASG_ModProp = Make_Table(PModuleProperties, "ASG_ModProp");
   Splitter1->addWidget(PListModules);
   Splitter1->addWidget(PModuleProperties);
@@ -119,14 +108,17 @@ void TFPROFINET_Modules_Def::Create_Tables()
   Column->setContentsMargins(0, 0, 0, 0);
   Column->addWidget(Splitter1);
 
-  Slot_Model = new TSlot_Table_Model(*this, this);
+  Slot_Model = new TSlot_Table_Model(
+      Tables, [this](int Row, int Column, const std::string& Text) { ASG_SlotModuleComboChange(Row, Column, Text); },
+      this);
   Param_Model = new TParam_Table_Model(
-      *this, [this] { return Selected_Slot_Row(); }, this);
+      Tables, [this] { return Selected_Slot_Row(); }, this);
   Slot_Delegate = new TCell_Editor_Delegate(
-      [this](const QModelIndex& Index) { return ASG_SlotModuleGetEditorType(Index.row(), Index.column()); }, this);
+      [this](const QModelIndex& Index) { return Tables.ASG_SlotModuleGetEditorType(Index.row(), Index.column()); },
+      this);
   Param_Delegate = new TCell_Editor_Delegate(
       [this](const QModelIndex& Index) {
-        return ASG_ModPropGetEditorType(Selected_Slot_Row(), Index.row(), Index.column());
+        return Tables.ASG_ModPropGetEditorType(Selected_Slot_Row(), Index.row(), Index.column());
       },
       this);
   ASG_SlotModule->setModel(Slot_Model);
@@ -166,26 +158,25 @@ void TFPROFINET_Modules_Def::showEvent(QShowEvent* Event)
 
 void TFPROFINET_Modules_Def::FormShow()
 {
-  Slot_Model->Rebuild([this] { Compile_Def_Val_Table(); });
-  Param_Model->Rebuild([this] { Show_Submodule_Parameters(nullptr); });
+  Slot_Model->Rebuild([this] { Tables.Compile_Def_Val_Table(); });
+  Param_Model->Rebuild([this] { Tables.Show_Submodule_Parameters(nullptr); });
 }
 
 void TFPROFINET_Modules_Def::Prepare_Temp_Data()
 {
   // The rows refer to the working copy about to be replaced.
-  Slot_Model->Rebuild([this] { Param_Model->Rebuild([this] { TModules_Def_Tables::Prepare_Temp_Data(); }); });
+  Slot_Model->Rebuild([this] { Param_Model->Rebuild([this] { Tables.Prepare_Temp_Data(); }); });
 }
 
 void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text)
 {
-  Slot_Model->Rebuild(
-      [&] { Param_Model->Rebuild([&] { TModules_Def_Tables::ASG_SlotModuleComboChange(Row, Column, Text); }); });
+  Slot_Model->Rebuild([&] { Param_Model->Rebuild([&] { Tables.ASG_SlotModuleComboChange(Row, Column, Text); }); });
   if (Row >= 0 && Row < Slot_Model->rowCount()) ASG_SlotModule->setCurrentIndex(Slot_Model->index(Row, Column));
 }
 
 void TFPROFINET_Modules_Def::ASG_SlotModuleClickCell(int Row)
 {
-  Param_Model->Rebuild([&] { TModules_Def_Tables::ASG_SlotModuleClickCell(Row); });
+  Param_Model->Rebuild([&] { Tables.ASG_SlotModuleClickCell(Row); });
 }
 
 int TFPROFINET_Modules_Def::Selected_Slot_Row() const
@@ -198,6 +189,6 @@ void TFPROFINET_Modules_Def::Merge_Record_Rows()
 {
   ASG_ModProp->clearSpans();
   for (int Row = 0; Row < Param_Model->rowCount(); ++Row) {
-    if (Is_Record_Row(Row)) ASG_ModProp->setSpan(Row, 0, 1, Param_Column_Count);
+    if (Tables.Is_Record_Row(Row)) ASG_ModProp->setSpan(Row, 0, 1, Param_Column_Count);
   }
 }

@@ -3,8 +3,8 @@
 // and mnemonics of the parameters of each placed submodule. The slot table lists the slots
 // and subslots; the parameter table below it shows the records of the subslot selected.
 //
-// The network editor sets Device, calls Prepare_Temp_Data and shows the window with exec();
-// after OK it hands SlotList to Apply_Working_Slots. Everything here works on that working
+// The network editor sets Tables.Device, calls Prepare_Temp_Data and shows the window with
+// exec(); after OK it hands Tables.SlotList to Apply_Working_Slots. Everything here works on that working
 // copy, so Cancel (or closing the window) leaves the device as it was.
 #pragma once
 
@@ -22,7 +22,7 @@ class TCell_Editor_Delegate;
 class TParam_Table_Model;
 class TSlot_Table_Model;
 
-class TFPROFINET_Modules_Def : public QDialog, public TModules_Def_Tables {
+class TFPROFINET_Modules_Def : public QDialog {
   Q_OBJECT
 public:
   TFPROFINET_Modules_Def();
@@ -33,12 +33,16 @@ public:
   void Set_Lang();
   void Init_Table();
 
-  void Prepare_Temp_Data() override;
-  void ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text) override;
-  void ASG_SlotModuleClickCell(int Row) override;
+  // The core's handlers, each wrapped in the rebuild of the table rows it changes.
+  void Prepare_Temp_Data();
+  void ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text);
+  void ASG_SlotModuleClickCell(int Row);
 
   // The row selected in the slot table; -1 when none.
   int Selected_Slot_Row() const;
+
+  // What the two tables show of the working copy and what each edit does.
+  TModules_Def_Tables Tables;
 
   TDialog_Frame Frame;
   QWidget* P_Title;

@@ -22,6 +22,7 @@
 #include "text/ProjectTexts.h"
 #include "ui/Accessibility.h"
 #include "ui/CategoryPanel.h"
+#include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 
@@ -88,13 +89,6 @@ public:
 private:
   qsizetype Accepted_Length = 0;
 };
-
-template <typename T> T* Make(QWidget* Parent, const QString& Name)
-{
-  auto* Control = new T(Parent);
-  Control->setObjectName(Name);
-  return Control;
-}
 
 QLabel* Make_Label(QWidget* Parent, const char* Name, int Top)
 {

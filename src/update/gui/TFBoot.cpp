@@ -13,12 +13,13 @@
 
 #include "base/ShellState.h"
 #include "text/TextRoutines.h"
+#include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 #include "update/IcmpEchoClient.h"
-#include "update/gui/TFUpdate_Running.h"
 #include "update/UpdateParameterFile.h"
 #include "update/UpdateTexts.h"
+#include "update/gui/TFUpdate_Running.h"
 
 namespace {
 
@@ -43,13 +44,6 @@ constexpr int Update_Button_Width = 180;
 
 const QChar Byte_Separator = '.';
 const QString First_Field_Text = "0";
-
-template <typename T> T* Make(QWidget* Parent, const char* Name)
-{
-  auto* Control = new T(Parent);
-  Control->setObjectName(Name);
-  return Control;
-}
 
 QWidget* Make_Panel(QWidget* Parent, const char* Name, int Height)
 {

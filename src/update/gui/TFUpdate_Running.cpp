@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <thread>
 
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
 #include "update/UpdateTexts.h"
@@ -22,10 +23,8 @@ TFUpdate_Running::TFUpdate_Running(QWidget* Parent) : QDialog(Parent)
   Apply_Window_Look(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
-  L_Running = new QLabel(this);
-  L_Running->setObjectName("L_Running");
-  L_Elapsed = new QLabel(this);
-  L_Elapsed->setObjectName("L_Elapsed");
+  L_Running = Make<QLabel>(this, "L_Running");
+  L_Elapsed = Make<QLabel>(this, "L_Elapsed");
   auto* Column = new QVBoxLayout(this);
   Column->setContentsMargins(Margin, Margin, Margin, Margin);
   Column->addWidget(L_Running);
