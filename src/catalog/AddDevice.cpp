@@ -2,6 +2,7 @@
 
 #include "base/AtomicWrite.h"
 #include "base/FileContent.h"
+#include "base/PathText.h"
 #include "catalog/LoadCatalog.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/PathText.h"
+
 std::unique_ptr<TPROFINET_Catalog> PN_Catalog;
 
 namespace {
@@ -21,12 +23,6 @@ template <class T> T* Append(std::vector<std::unique_ptr<T>>& List)
 }
 
 } // namespace
-
-std::string Path_Text(const std::filesystem::path& Path)
-{
-  const std::u8string Text = Path.u8string();
-  return {Text.begin(), Text.end()};
-}
 
 TCat_GSDML* TCat_ProductFamily::SearchGSDML(const std::string& Name) const
 {

@@ -113,6 +113,3 @@ public:
 // The catalog of the run: created empty by the main window, filled by the loader thread,
 // then read and extended on the main thread only.
 extern std::unique_ptr<TPROFINET_Catalog> PN_Catalog;
-
-// A path as UTF-8 text, the form every text of the program takes.
-std::string Path_Text(const std::filesystem::path& Path);

@@ -1,6 +1,6 @@
 #include "catalog/CatalogSummary.h"
 
-#include "catalog/Catalog.h"
+#include "base/PathText.h"
 #include "gsdml/GSDML.h"
 
 namespace {

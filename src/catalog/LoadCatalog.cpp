@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/PathText.h"
 #include "catalog/AsciiCase.h"
 
 namespace {

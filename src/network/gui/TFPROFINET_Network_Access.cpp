@@ -4,16 +4,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QWheelEvent>
 
 #include "base/AtomicWrite.h"
+#include "base/PathText.h"
 #include "base/ShellState.h"
 #include "catalog/Catalog.h"
 #include "catalog/gui/TFPROFINETCatalog.h"
@@ -70,6 +74,57 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access()
 }
 
 TFPROFINET_Network_Access::~TFPROFINET_Network_Access() = default;
+
+void TFPROFINET_Network_Access::FormCreate()
+{
+  setObjectName("FPROFINET_Network_Access");
+  Build_Network_Access_Controls(this, *this);
+  Device_Table = new TDevice_Table_Model(List_PROFINET_Device, style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                         ACG_ListDevice);
+  ACG_ListDevice->setModel(Device_Table);
+  for (int K = 0; K < TDevice_Table_Model::Column_Count; ++K)
+    ACG_ListDevice->setColumnWidth(K, Device_Column_Widths[K]);
+  Connect_Controls();
+  Set_Lang();
+}
+
+void TFPROFINET_Network_Access::Connect_Controls()
+{
+  connect(Btn_OK, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_OKClick);
+  connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ACG_ListDevice, &QTableView::clicked, this,
+          [this](const QModelIndex& Index) { ACG_ListDeviceClickCell(Index.row() + 1); });
+  connect(ACG_ListDevice->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& Current) {
+            if (Current.isValid()) ACG_ListDeviceClickCell(Current.row() + 1);
+          });
+  connect(ACG_ListDevice->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this] { ACG_ListDeviceClickCell(0); });
+  connect(ACG_ListDevice, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& Index) { ACG_ListDeviceDblClickCell(Index.row() + 1); });
+  // A double click below the rows reaches no cell: the view reports it only to its viewport.
+  ACG_ListDevice->viewport()->installEventFilter(this);
+  connect(Btn_Add_Catalog, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_Add_CatalogClick);
+  connect(Btn_Delete_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_Delete_DeviceClick);
+  connect(Btn_Modules, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_ModulesClick);
+
+  connect(CB_Dev_DevProp_New_Session_SPI, &QCheckBox::clicked, this,
+          &TFPROFINET_Network_Access::CB_Dev_DevProp_New_Session_SPIClick);
+  // Only the user's choices count: showing a device sets the lists without a check.
+  connect(CB_Dev_CycTime_Update, &QComboBox::activated, this, [this] { CB_Dev_Change(CB_Dev_CycTime_Update); });
+  connect(CB_Dev_CycTime_Answer, &QComboBox::activated, this, [this] { CB_Dev_Change(CB_Dev_CycTime_Answer); });
+  // Leaving an edit checks it; the wheel scrolls the box wherever the pointer is inside it,
+  // also over a list, so a turn of the wheel never changes a device's timing.
+  ScrollBox1->viewport()->installEventFilter(this);
+  P_Device_Properties->installEventFilter(this);
+  for (QWidget* Control : P_Device_Properties->findChildren<QWidget*>()) Control->installEventFilter(this);
+}
+
+void TFPROFINET_Network_Access::Set_Lang()
+{
+  Set_Network_Access_Texts(this, *this);
+  Device_Table->Texts_Changed();
+}
 
 void TFPROFINET_Network_Access::showEvent(QShowEvent* Event)
 {
@@ -349,6 +404,11 @@ bool TFPROFINET_Network_Access::FormMouseWheel(int Wheel_Delta, const QPoint& Mo
   for (int Line = 0; Line < QApplication::wheelScrollLines(); ++Line)
     ScrollBox1->verticalScrollBar()->triggerAction(Step);
   return true;
+}
+
+void TFPROFINET_Network_Access::P_Device_PropertiesResize()
+{
+  Fit_Property_Fields(*this);
 }
 
 bool TFPROFINET_Network_Access::eventFilter(QObject* Watched, QEvent* Event)

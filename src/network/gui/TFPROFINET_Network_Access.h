@@ -8,21 +8,14 @@
 #include <QDialog>
 
 #include "network/NetworkFile.h"
-#include "ui/DialogFrame.h"
+#include "network/gui/NetworkAccessControls.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-class QSplitter;
-class QTableView;
 class TDevice_Table_Model;
 class TFPROFINETCatalog;
 class TFPROFINET_Modules_Def;
 
-class TFPROFINET_Network_Access : public QDialog {
+// The controls are members through TNetwork_Access_Controls, by the names they have there.
+class TFPROFINET_Network_Access : public QDialog, public TNetwork_Access_Controls {
   Q_OBJECT
 public:
   TFPROFINET_Network_Access();
@@ -73,40 +66,14 @@ public:
   TFPROFINETCatalog* FPROFINETCatalog = nullptr;
   TFPROFINET_Modules_Def* FPROFINET_Modules_Def = nullptr;
 
-  TDialog_Frame Frame;
-  QSplitter* Splitter1;
-  QWidget* P_ListDevice;
-  QTableView* ACG_ListDevice;
   TDevice_Table_Model* Device_Table;
-  QWidget* P_ListDev_Btn;
-  QPushButton* Btn_Add_Catalog;
-  QPushButton* Btn_Delete_Device;
-  QPushButton* Btn_Modules;
-  QScrollArea* ScrollBox1;
-  QWidget* P_Device_Properties;
-  QLabel* L_Dev_DevProp;
-  QLabel* L_Dev_DevProp_NameStation;
-  QLineEdit* E_Dev_DevProp_NameStation;
-  QLabel* L_Dev_DevProp_IPAddress;
-  QLineEdit* E_Dev_DevProp_IPAddress;
-  QCheckBox* CB_Dev_DevProp_New_Session_SPI;
-  QLabel* L_Dev_CycTime;
-  QLabel* L_Dev_CycTime_Update;
-  QComboBox* CB_Dev_CycTime_Update;
-  QLabel* L_Dev_CycTime_Answer;
-  QComboBox* CB_Dev_CycTime_Answer;
-  QLabel* L_Dev_CycTime_Answer_Real;
-  QPushButton* Btn_OK;
-  QPushButton* Btn_Cancel;
 
 protected:
   void showEvent(QShowEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-  void Create_Device_List();
-  void Create_Properties_Panel();
-  void Set_Tab_Order();
+  void Connect_Controls();
   void Select_Row(int Index);
   void Report_Load(const TNetwork_Load_Result& Loaded);
   void Show_Answer_Time(long double Milliseconds);
