@@ -30,12 +30,14 @@ void TModules_Def_Tables::Prepare_Temp_Data()
 {
   Rows.clear();
   Show_Submodule_Parameters(nullptr);
+  Shown_Slot_Row = -1;
   TWorking_Slots::Prepare_Temp_Data();
 }
 
 void TModules_Def_Tables::Compile_Def_Val_Table()
 {
   Rows.clear();
+  Shown_Slot_Row = -1;
   for (size_t S = 0; S < SlotList.size(); ++S) {
     const TPROFINET_Slot& Slot = *SlotList[S];
     // A module without subslots keeps one row, so its slot can still be changed.
@@ -169,6 +171,7 @@ void TModules_Def_Tables::ASG_SlotModuleComboChange(int Row, int Column, std::st
   }
   Compile_Def_Val_Table();
   Show_Submodule_Parameters(Row_Subslot(Row));
+  Shown_Slot_Row = Row;
 }
 
 void TModules_Def_Tables::ASG_SlotModuleCheckBoxChange(int Row, int Column, bool State)
@@ -196,6 +199,7 @@ void TModules_Def_Tables::ASG_SlotModuleEditCellDone(int Row, int Column, std::s
 void TModules_Def_Tables::ASG_SlotModuleClickCell(int Row)
 {
   Show_Submodule_Parameters(Row_Subslot(Row));
+  Shown_Slot_Row = Row;
 }
 
 bool TModules_Def_Tables::Is_Record_Row(int Row) const

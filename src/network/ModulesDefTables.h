@@ -102,6 +102,9 @@ public:
 
   std::vector<TSlot_Row> Rows;
   TPROFINET_Subslot* Shown_Subslot = nullptr;
+  // The slot-table row whose subslot the parameter table shows, as the last choice or
+  // click named it; -1 when none.
+  int Shown_Slot_Row = -1;
   std::vector<TParam_Row> Param_Rows;
 
 private:

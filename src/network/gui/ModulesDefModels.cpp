@@ -122,9 +122,8 @@ void TSlot_Table_Model::Rebuild(const std::function<void()>& Change)
   endResetModel();
 }
 
-TParam_Table_Model::TParam_Table_Model(TModules_Def_Tables& Data, std::function<int()> Selected_Slot_Row,
-                                       QObject* Parent)
-    : QAbstractTableModel(Parent), Data(Data), Selected_Slot_Row(std::move(Selected_Slot_Row))
+TParam_Table_Model::TParam_Table_Model(TModules_Def_Tables& Data, QObject* Parent)
+    : QAbstractTableModel(Parent), Data(Data)
 {
 }
 
@@ -175,9 +174,9 @@ bool TParam_Table_Model::setData(const QModelIndex& Index, const QVariant& Value
   const int Column = Index.column();
   const TParam* Param = Data.Shown_Param(Row);
   if (Column == Col_Param_Value && Param && !Param->DiscreteList.empty()) {
-    if (Text != Data.Param_Cell_Text(Row, Column)) Data.ASG_ModPropComboChange(Selected_Slot_Row(), Row, Column, Text);
+    if (Text != Data.Param_Cell_Text(Row, Column)) Data.ASG_ModPropComboChange(Data.Shown_Slot_Row, Row, Column, Text);
   } else {
-    Data.ASG_ModPropEditCellDone(Selected_Slot_Row(), Row, Column, Text);
+    Data.ASG_ModPropEditCellDone(Data.Shown_Slot_Row, Row, Column, Text);
   }
   emit dataChanged(index(Row, 0), index(Row, Param_Column_Count - 1));
   return true;

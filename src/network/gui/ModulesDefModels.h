@@ -38,9 +38,7 @@ private:
 class TParam_Table_Model : public QAbstractTableModel {
   Q_OBJECT
 public:
-  // Selected_Slot_Row gives the row selected in the slot table, through which the
-  // parameter handlers find their parameter.
-  TParam_Table_Model(TModules_Def_Tables& Data, std::function<int()> Selected_Slot_Row, QObject* Parent);
+  TParam_Table_Model(TModules_Def_Tables& Data, QObject* Parent);
 
   int rowCount(const QModelIndex& Parent = {}) const override;
   int columnCount(const QModelIndex& Parent = {}) const override;
@@ -55,7 +53,6 @@ public:
 
 private:
   TModules_Def_Tables& Data;
-  std::function<int()> Selected_Slot_Row;
 };
 
 // Colours of the tables (RGB).

@@ -111,14 +111,13 @@ void TFPROFINET_Modules_Def::Create_Tables()
   Slot_Model = new TSlot_Table_Model(
       Tables, [this](int Row, int Column, const std::string& Text) { ASG_SlotModuleComboChange(Row, Column, Text); },
       this);
-  Param_Model = new TParam_Table_Model(
-      Tables, [this] { return Selected_Slot_Row(); }, this);
+  Param_Model = new TParam_Table_Model(Tables, this);
   Slot_Delegate = new TCell_Editor_Delegate(
       [this](const QModelIndex& Index) { return Tables.ASG_SlotModuleGetEditorType(Index.row(), Index.column()); },
       this);
   Param_Delegate = new TCell_Editor_Delegate(
       [this](const QModelIndex& Index) {
-        return Tables.ASG_ModPropGetEditorType(Selected_Slot_Row(), Index.row(), Index.column());
+        return Tables.ASG_ModPropGetEditorType(Tables.Shown_Slot_Row, Index.row(), Index.column());
       },
       this);
   ASG_SlotModule->setModel(Slot_Model);
@@ -177,12 +176,6 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(int Row, int Column, std:
 void TFPROFINET_Modules_Def::ASG_SlotModuleClickCell(int Row)
 {
   Param_Model->Rebuild([&] { Tables.ASG_SlotModuleClickCell(Row); });
-}
-
-int TFPROFINET_Modules_Def::Selected_Slot_Row() const
-{
-  const QModelIndex Current = ASG_SlotModule->currentIndex();
-  return Current.isValid() ? Current.row() : -1;
 }
 
 void TFPROFINET_Modules_Def::Merge_Record_Rows()

@@ -38,9 +38,6 @@ public:
   void ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text);
   void ASG_SlotModuleClickCell(int Row);
 
-  // The row selected in the slot table; -1 when none.
-  int Selected_Slot_Row() const;
-
   // What the two tables show of the working copy and what each edit does.
   TModules_Def_Tables Tables;
 
