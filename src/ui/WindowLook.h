@@ -9,6 +9,11 @@ class QWidget;
 inline const QColor Window_Background{248, 247, 237};
 inline constexpr const char* Window_Font_Family = "Verdana";
 
+// Space between a panel's edge and the controls inside it.
+inline constexpr int Panel_Margin = 6;
+// A label sits this much lower than the field of its row, so their texts stand level.
+inline constexpr int Label_Drop = 3;
+
 // Font family and background colour of a top-level window.
 void Apply_Window_Look(QWidget* Window);
 

@@ -18,12 +18,12 @@
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
+#include "ui/WindowLook.h"
 
 namespace {
 
 constexpr int Client_Width = 800;
 constexpr int Client_Height = 500;
-constexpr int Panel_Margin = 6;
 constexpr int Tree_Indent = 19;
 constexpr int Node_Role = Qt::UserRole;
 

@@ -18,6 +18,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/QtText.h"
+#include "ui/WindowLook.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr int Client_Width = 1150;
 constexpr int Client_Height = 583;
 constexpr int List_Panel_Height = 247;
 constexpr int Properties_Height = 193;
-constexpr int Panel_Margin = 6;
 constexpr int Button_Width = 150;
 
 // Positions inside the properties panel.
@@ -34,7 +34,6 @@ constexpr int Field_Left = 175;
 // The name and address edits and the update list end this far before the panel's right edge.
 constexpr int Field_Right_Margin = 191 - Field_Left;
 constexpr int Field_Height = 21;
-constexpr int Label_Drop = 3; // labels sit level with the text of their row's fields
 constexpr int Heading_Top = 8;
 constexpr int Name_Top = 32;
 constexpr int Address_Top = 60;

@@ -11,12 +11,12 @@
 #include "ui/CellEditorDelegate.h"
 #include "ui/Controls.h"
 #include "ui/QtText.h"
+#include "ui/WindowLook.h"
 
 namespace {
 
 constexpr int Client_Width = 1150;
 constexpr int Client_Height = 589;
-constexpr int Panel_Margin = 6;
 
 // Text-table indexes of this window.
 constexpr TFrame_Texts Frame_Texts{

@@ -25,6 +25,7 @@
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
+#include "ui/WindowLook.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ constexpr int Font_Point_Size = 8;
 
 // Positions inside the panels.
 constexpr int Label_Left = 14;
-constexpr int Label_Drop = 3; // labels sit level with the text of their row's fields
 constexpr std::array<int, Address_Byte_Count> Byte_Lefts = {191, 252, 313, 374};
 constexpr int Byte_Width = 55;
 constexpr int Field_Left = 191;

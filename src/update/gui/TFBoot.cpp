@@ -16,6 +16,7 @@
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
+#include "ui/WindowLook.h"
 #include "update/IcmpEchoClient.h"
 #include "update/UpdateParameterFile.h"
 #include "update/UpdateTexts.h"
@@ -39,7 +40,6 @@ constexpr int Address_Top = 14;
 constexpr int Options_Top = 8;
 constexpr int Read_Back_Top = 40;
 constexpr int Options_Width = 4 * Byte_Width + 3 * Dot_Width;
-constexpr int Label_Drop = 3; // labels sit level with the text of their row's fields
 constexpr int Update_Button_Width = 180;
 
 const QChar Byte_Separator = '.';
