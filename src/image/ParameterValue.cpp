@@ -8,6 +8,7 @@
 #include "network/NetworkXmlNames.h"
 #include "records/ParameterDataTypes.h"
 #include "records/ParameterNumbers.h"
+#include "records/ParameterValueText.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -51,7 +52,10 @@ void Put_Bits(int32_t Byte_Offset, int32_t Shift, int32_t Width, const std::stri
   if (!Value) return;
   const uint64_t Field = Width <= 0 ? 0 : Width >= Widest_Mask_Bits ? ~uint64_t{0} : (uint64_t{1} << Width) - 1;
   const auto Shifted = [Shift](uint64_t V) { return Shift >= Widest_Mask_Bits ? 0 : static_cast<uint8_t>(V << Shift); };
-  const uint8_t Old = Data.Bytes()[static_cast<size_t>(Byte_Offset)];
+  // A byte inside the record that nothing has written yet reads as 0.
+  const std::vector<uint8_t>& Written = Data.Bytes();
+  const auto At = static_cast<size_t>(Byte_Offset);
+  const uint8_t Old = At < Written.size() ? Written[At] : 0;
   const auto New = static_cast<uint8_t>((Old & ~Shifted(Field)) | Shifted(static_cast<uint64_t>(int64_t{*Value})));
   Data.Seek(static_cast<size_t>(Byte_Offset));
   Data.Put_U8(New);
@@ -75,8 +79,8 @@ void Put_Byte_List(std::string_view Text, int64_t Start, TByte_Writer& Data)
 void Put_Parameter_Value(const pugi::xml_node& Param, TByte_Writer& Data, const TNetwork_Place& Place)
 {
   const std::string Type = Attribute_Text(Param, Network_Xml::DataType);
-  std::string Text = Trim_Text(Attribute_Text(Param, Network_Xml::Value));
-  if (Text.empty()) Text = Trim_Text(Attribute_Text(Param, Network_Xml::DefaultValue));
+  const std::string Text =
+      Encoded_Value_Text(Attribute_Text(Param, Network_Xml::Value), Attribute_Text(Param, Network_Xml::DefaultValue));
   if (Type.empty() || Text.empty()) return;
   const TData_Type Rule = Data_Type_Of(Type);
   if (Rule.Kind == TValue_Kind::None) return;

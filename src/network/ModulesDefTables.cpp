@@ -1,5 +1,6 @@
 #include "network/ModulesDefTables.h"
 
+#include "records/ParameterValueText.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -225,14 +226,18 @@ std::string TModules_Def_Tables::Param_Cell_Text(int Row, int Column) const
   if (!Param) return {};
   switch (Column) {
   case Col_Param_Name: return Param->Name;
-  case Col_Param_Value:
-    if (Param->DiscreteList.empty()) return Param->Value;
-    return Param->GetDiscreteByValue(Text_To_Int_Def(Param->Value, 0));
+  case Col_Param_Value: return Shown_Value(*Param);
   case Col_Param_Allowed: return Param->AllowedValues;
   case Col_Param_Default: return Param->DefaultValue;
   case Col_Param_Mnemonic: return Param->Mnemonic;
   default: return {};
   }
+}
+
+bool TModules_Def_Tables::Param_Value_Is_Default(int Row) const
+{
+  const TParam* Param = Shown_Param(Row);
+  return Param && Default_Stands(Param->Value);
 }
 
 bool TModules_Def_Tables::Param_Cell_Editable(int Row, int Column) const

@@ -87,8 +87,11 @@ public:
   // A row was selected: the parameter table shows its subslot.
   void ASG_SlotModuleClickCell(int Row);
 
-  // Parameter table cells.
+  // Parameter table cells. A value cell shows what the compile encodes: while nothing is
+  // typed or picked, the default value (for named values, the default's name).
   std::string Param_Cell_Text(int Row, int Column) const;
+  // True when Row's value cell shows the default because nothing is typed or picked.
+  bool Param_Value_Is_Default(int Row) const;
   bool Param_Cell_Editable(int Row, int Column) const;
   bool Is_Record_Row(int Row) const;
   // The parameter shown in Row, or null (a record row, no such row).

@@ -171,6 +171,7 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1135, "Answer Time must be lower or equal to 1920"}, // message: answer factor too large
     {1136, "Automatic new session when StationProblemIndicator is active"}, // `CB_Dev_DevProp_New_Session_SPI`
     {1137, "Automatic new session when StationProblemIndicator is active"}, // hint of `CB_Dev_DevProp_New_Session_SPI`
+    {1180, "Default value: nothing is chosen here, so the converter gets the device's default"}, // module editor, tooltip of a value cell showing the default
     {1200, "PROFINET Modules/Submodules Definition"}, // module editor caption
     {1201, "Definition Module and/or Submodules of PROFINET Device"}, // module editor `L_SW_Desc`
     {1202, "OK"}, // module editor `Btn_OK`

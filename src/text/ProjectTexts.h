@@ -9,6 +9,7 @@
 //   2680 to 2689  image compiler and Step 4 (device update)
 //   2690 to 2694  device update window
 //   2695 to 2699  software options dialog; 2697 the image compiler's, whose block was full
+//   1180 to 1189  module editor: what a parameter's value cell shows
 //
 // Each added text gets a named constant here, in its block, and its English wording as
 // an entry of the built-in table in text/BuiltInTexts.cpp; the shipped language files in
@@ -44,6 +45,9 @@ inline constexpr int Text_Bank_Files_Not_Written = 2684;
 // A device's GSDML copy is missing, outside the "GSDML" folder or does not decode. The block
 // above is full, so it takes the first free index after it.
 inline constexpr int Text_Gsdml_Copy_Unusable = 2697;
+
+// Module editor: the tooltip and accessible description of a value cell showing the default.
+inline constexpr int Text_Param_Default_Shown = 1180;
 
 // Software options dialog: the version check.
 inline constexpr int Text_Version_No_Answer = 2695;

@@ -26,6 +26,14 @@ bool Is_Check_Cell(const QModelIndex& Index)
   return Index.data(Qt::CheckStateRole).isValid();
 }
 
+// Set on a drop-down from the user's pick until the pick is stored.
+constexpr const char* Picked = "picked";
+
+bool Is_Picked(const QComboBox* Box)
+{
+  return Box->property(Picked).toBool();
+}
+
 } // namespace
 
 TCell_Editor_Delegate::TCell_Editor_Delegate(TEditor_Of Editor_Of, QObject* Parent)
@@ -43,6 +51,12 @@ QWidget* TCell_Editor_Delegate::createEditor(QWidget* Parent, const QStyleOption
     auto* Box = new QComboBox(Parent);
     Box->setFrame(false);
     for (const std::string& Item : Type.Items) Box->addItem(QString::fromStdString(Item));
+    auto* Self = const_cast<TCell_Editor_Delegate*>(this);
+    connect(Box, &QComboBox::activated, Self, [Self, Box] {
+      Box->setProperty(Picked, true);
+      emit Self->commitData(Box);
+      emit Self->closeEditor(Box);
+    });
     return Box;
   }
   default: return nullptr; // check boxes toggle in place; other cells have no editor
@@ -53,14 +67,16 @@ void TCell_Editor_Delegate::setEditorData(QWidget* Editor, const QModelIndex& In
 {
   auto* Box = qobject_cast<QComboBox*>(Editor);
   if (!Box) return QStyledItemDelegate::setEditorData(Editor, Index);
-  const int Shown = Box->findText(Index.data(Qt::EditRole).toString(), Qt::MatchExactly);
-  Box->setCurrentIndex(Shown < 0 ? 0 : Shown);
+  // A value no entry names leaves the drop-down without a current entry.
+  Box->setCurrentIndex(Box->findText(Index.data(Qt::EditRole).toString(), Qt::MatchExactly));
 }
 
 void TCell_Editor_Delegate::setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const
 {
   auto* Box = qobject_cast<QComboBox*>(Editor);
   if (!Box) return QStyledItemDelegate::setModelData(Editor, Model, Index);
+  if (!Is_Picked(Box) || Box->currentIndex() < 0) return;
+  Box->setProperty(Picked, false);
   Model->setData(Index, Box->currentText(), Qt::EditRole);
 }
 
@@ -81,6 +97,16 @@ void TCell_Editor_Delegate::paint(QPainter* Painter, const QStyleOptionViewItem&
   // A check box that cannot change looks it.
   if (!(Index.flags() & Qt::ItemIsUserCheckable)) Check.state &= ~QStyle::State_Enabled;
   Style_Of(Option)->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &Check, Painter, Option.widget);
+}
+
+bool TCell_Editor_Delegate::eventFilter(QObject* Editor, QEvent* Event)
+{
+  // Return on the entry shown picks it; the base class then stores it and closes the editor.
+  if (auto* Box = qobject_cast<QComboBox*>(Editor); Box && Event->type() == QEvent::KeyPress) {
+    const int Key = static_cast<QKeyEvent*>(Event)->key();
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) Box->setProperty(Picked, true);
+  }
+  return QStyledItemDelegate::eventFilter(Editor, Event);
 }
 
 bool TCell_Editor_Delegate::editorEvent(QEvent* Event, QAbstractItemModel* Model, const QStyleOptionViewItem& Option,

@@ -1,6 +1,9 @@
-// The per-cell editors of a table view: the window says which editor a cell gets (a drop-down with its entries, a check
-// box, plain text, or none), and this delegate opens it, shows check boxes centred in their cells, and commits a
-// drop-down choice as soon as it is picked.
+// The per-cell editors of a table view: the window says which editor a cell gets (a
+// drop-down with its entries, a check box, plain text, or none), and this delegate opens it
+// and shows check boxes centred in their cells. A drop-down stores only an explicit pick:
+// choosing an entry with the mouse or the arrow keys, or Return on the entry shown, stores
+// it at once and closes the drop-down; opening it and leaving it (a click elsewhere, Tab,
+// Escape) stores nothing.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -21,6 +24,7 @@ public:
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
 
 protected:
+  bool eventFilter(QObject* Editor, QEvent* Event) override;
   bool editorEvent(QEvent* Event, QAbstractItemModel* Model, const QStyleOptionViewItem& Option,
                    const QModelIndex& Index) override;
 

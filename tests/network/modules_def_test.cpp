@@ -11,6 +11,7 @@
 #include "network/ModulesDefTables.h"
 #include "network/NetworkFile.h"
 #include "records/ParameterValueCheck.h"
+#include "text/TextRoutines.h"
 
 namespace {
 
@@ -78,7 +79,9 @@ struct TEditing {
       if (Editor.Is_Record_Row(R)) {
         Text += (Text.empty() ? "" : "; ") + Editor.Param_Cell_Text(R, Col_Param_Name) + ":";
       } else {
-        Text += " " + Editor.Param_Cell_Text(R, Col_Param_Name) + "=" + Editor.Param_Cell_Text(R, Col_Param_Value);
+        // A "*" marks a value cell that shows the default: nothing is stored.
+        Text += " " + Editor.Param_Cell_Text(R, Col_Param_Name) + "=" + Editor.Param_Cell_Text(R, Col_Param_Value) +
+                (Editor.Param_Value_Is_Default(R) ? "*" : "");
       }
     }
     return Text;
@@ -115,12 +118,12 @@ TEST(ModulesDef, ModuleChoicesTurnASlotRowIntoItsSubslotRows)
       {Pnet_File, Pnet_Dap, 1, "||", "DI 8xLogicLevel", "1 - |DI 8xLogicLevel|DI 8xLogicLevel", ""},
       // The module's records come with it, values empty (the default stands).
       {Pnet_File, Pnet_Dap, 2, "||", "DIO 8xLogicLevel", "1 - |DIO 8xLogicLevel|DIO 8xLogicLevel",
-       "Parameter 1: Demo 1=; Parameter 2: Demo 2="},
+       "Parameter 1: Demo 1=1*; Parameter 2: Demo 2=2*"},
       // Two allowed modules: the first gives a row per template subslot, the preselected
       // submodule in place.
       {Fixture, "", 2, "||", "Input module", "1 - Channel A|Input module|8 inputs; 2 - Channel B|Input module|", ""},
       {Fixture, "", 2, "||", "Output module", "1 - Head|Output module|Output module",
-       "Output settings: Mode=Off Filter="},
+       "Output settings: Mode=On* Filter=0*"},
       // The empty entry, and a name no candidate has, empty the slot back to one row.
       {Fixture, "", 1, "1 - Channel A|Input module|8 inputs; 2 - Channel B|Input module|", "", "||", ""},
       {Fixture, "", 1, "1 - Channel A|Input module|8 inputs; 2 - Channel B|Input module|", "No such module", "||", ""},
@@ -158,8 +161,8 @@ TEST(ModulesDef, SubmoduleChoiceCopiesTheCandidatesRecordsWithEmptyValues)
     const char* Placed; // ID of the placed submodule, "-" for none
     const char* Parameters;
   } Cases[] = {
-      {Fixture, "", 1, 2, "Parametrised I/O", "SUB_PAR", "Channel settings: Mode=Off Limit="},
-      {Fixture, "", 1, 1, "Parametrised I/O", "SUB_PAR", "Channel settings: Mode=Off Limit="},
+      {Fixture, "", 1, 2, "Parametrised I/O", "SUB_PAR", "Channel settings: Mode=Off* Limit=100*"},
+      {Fixture, "", 1, 1, "Parametrised I/O", "SUB_PAR", "Channel settings: Mode=Off* Limit=100*"},
       {Fixture, "", 1, 1, "", "-", ""},
       {Fixture, "", 1, 1, "No such submodule", "-", ""},
       {Festo_File, Festo_Dap, 1, 3, "Standard telegram 2, PZD-4/4", "IDS_TELEGRAM_2", ""},
@@ -184,11 +187,11 @@ TEST(ModulesDef, ChoosingASubmoduleAgainStartsFromEmptyValues)
   const int Row = E.Row(1, 2);
   E.Editor.ASG_SlotModuleComboChange(Row, Col_Submodule, "Parametrised I/O");
   E.Editor.ASG_ModPropEditCellDone(Row, 2, Col_Param_Value, "7");
-  EXPECT_EQ(E.Parameters(), "Channel settings: Mode=Off Limit=7");
+  EXPECT_EQ(E.Parameters(), "Channel settings: Mode=Off* Limit=7");
   E.Editor.ASG_SlotModuleComboChange(Row, Col_Submodule, "8 inputs");
   EXPECT_EQ(E.Parameters(), "");
   E.Editor.ASG_SlotModuleComboChange(Row, Col_Submodule, "Parametrised I/O");
-  EXPECT_EQ(E.Parameters(), "Channel settings: Mode=Off Limit=");
+  EXPECT_EQ(E.Parameters(), "Channel settings: Mode=Off* Limit=100*");
   // The submodule's own records never take a value.
   EXPECT_EQ(E.Device->SubmoduleList[1]->ParametersList[0].Parameters_List[1].Value, "");
 }
@@ -297,7 +300,7 @@ TEST(ModulesDef, ANamedValueShowsItsTextAndStoresItsNumber)
   } Cases[] = {
       {Festo_File, Festo_Dap, 0, "", 1, "Inactive", "[Inactive][Standard alarms (PROFIdrive)]",
        "Standard alarms (PROFIdrive)", "1"},
-      {Fixture, "", 2, "Output module", 1, "Off", "[Off][On][Auto]", "On", "1"},
+      {Fixture, "", 2, "Output module", 1, "On", "[Off][On][Auto]", "Off", "0"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.File);
@@ -356,7 +359,8 @@ TEST(ModulesDef, ATypedValueIsStoredExactlyAsTyped)
     ASSERT_NE(Param, nullptr);
     EXPECT_EQ(Param->Value, Case.Typed);
     EXPECT_EQ(Param->Mnemonic, "set point");
-    EXPECT_EQ(E.Editor.Param_Cell_Text(Case.Param_Row, Col_Param_Value), Case.Typed);
+    // The cell shows what the compile encodes: the value without the blanks around it.
+    EXPECT_EQ(E.Editor.Param_Cell_Text(Case.Param_Row, Col_Param_Value), Trim_Text(Case.Typed));
     // Kept, but the check that marks the cell finds it does not fit.
     EXPECT_NE(Check_Parameter_Value(Param->Value, Param->DataType, Param->BitLength, Param->AllowedValues),
               TValue_Fault::None);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "network/gui/ModulesDefModels.h"
 #include "network/gui/TFPROFINET_Modules_Def.h"
 #include "text/LangTexts.h"
+#include "text/ProjectTexts.h"
 #include "ui/CellEditorDelegate.h"
 
 namespace {
@@ -247,6 +249,103 @@ TEST_F(ModulesDefWindow, AValueThatDoesNotFitIsKeptAndMarked)
   ASSERT_TRUE(Model->setData(Limit, "1000", Qt::EditRole));
   EXPECT_EQ(Limit.data(Qt::BackgroundRole).value<QColor>(), QColor(Plain_Colour));
   EXPECT_FALSE(Limit.data(Qt::ToolTipRole).isValid());
+}
+
+TEST_F(ModulesDefWindow, AnUntouchedValueShowsItsDefaultMarkedAsTheDefault)
+{
+  const int Row_Of_Slot = Row(1, 2);
+  Window.ASG_SlotModuleComboChange(Row_Of_Slot, Col_Submodule, "Parametrised I/O");
+  Window.ASG_SlotModule->setCurrentIndex(Slot_Cell(Row_Of_Slot, Col_Slot));
+  QAbstractItemModel* Model = Window.ASG_ModProp->model();
+  const QString Said = QString::fromStdString(Lang_Texts[Text_Param_Default_Shown]);
+  const struct {
+    int Row;
+    const char* Shown;
+  } Defaults[] = {{1, "Off"}, {2, "100"}};
+  for (const auto& Case : Defaults) {
+    const QModelIndex Value = Model->index(Case.Row, Col_Param_Value);
+    EXPECT_EQ(Value.data().toString(), Case.Shown);
+    EXPECT_TRUE(Value.data(Qt::FontRole).value<QFont>().italic());
+    EXPECT_EQ(Value.data(Qt::ForegroundRole).value<QColor>(), QColor(Default_Value_Colour));
+    EXPECT_EQ(Value.data(Qt::ToolTipRole).toString(), Said);
+    EXPECT_EQ(Value.data(Qt::AccessibleDescriptionRole).toString(), Said);
+  }
+  // A typed value is the user's own: no longer marked.
+  ASSERT_TRUE(Model->setData(Model->index(2, Col_Param_Value), "100", Qt::EditRole));
+  EXPECT_FALSE(Model->index(2, Col_Param_Value).data(Qt::FontRole).isValid());
+  EXPECT_FALSE(Model->index(2, Col_Param_Value).data(Qt::ToolTipRole).isValid());
+}
+
+TEST_F(ModulesDefWindow, LookingAtADropDownIsNotChoosingAndAPickIsStoredAtOnce)
+{
+  const int Row_Of_Slot = Row(1, 2);
+  Window.ASG_SlotModuleComboChange(Row_Of_Slot, Col_Submodule, "Parametrised I/O");
+  Window.ASG_SlotModule->setCurrentIndex(Slot_Cell(Row_Of_Slot, Col_Slot));
+  QTableView* Table = Window.ASG_ModProp;
+  const TParam* Mode = Window.Tables.Shown_Param(1);
+  ASSERT_NE(Mode, nullptr);
+  const auto Open = [&] {
+    Table->setFocus();
+    Table->setCurrentIndex(Table->model()->index(1, Col_Param_Value));
+    Press(Table, Qt::Key_F2);
+    return Open_Editor<QComboBox>(Table);
+  };
+
+  // Opened on the default, then left by Tab, by Escape or by a click elsewhere: nothing is stored.
+  QComboBox* Box = Open();
+  ASSERT_NE(Box, nullptr);
+  EXPECT_EQ(Box->currentText(), "Off");
+  Press(Box, Qt::Key_Tab);
+  EXPECT_EQ(Mode->Value, "");
+  Box = Open();
+  ASSERT_NE(Box, nullptr);
+  Box->setCurrentIndex(2); // the entry under the pointer, never chosen
+  Press(Box, Qt::Key_Escape);
+  EXPECT_EQ(Mode->Value, "");
+  Box = Open();
+  ASSERT_NE(Box, nullptr);
+  Window.ASG_SlotModule->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(Mode->Value, "");
+  EXPECT_EQ(Table->model()->index(1, Col_Param_Value).data().toString(), "Off");
+
+  // Return on the entry shown picks it, also when it is the default: its number is stored.
+  Box = Open();
+  ASSERT_NE(Box, nullptr);
+  Press(Box, Qt::Key_Return);
+  EXPECT_EQ(Mode->Value, std::to_string(Mode->GetValueByDiscrete("Off")));
+  EXPECT_FALSE(Table->model()->index(1, Col_Param_Value).data(Qt::FontRole).isValid());
+
+  // An arrow key picks the next entry: stored at once, the drop-down closes.
+  Box = Open();
+  ASSERT_NE(Box, nullptr);
+  Press(Box, Qt::Key_Down);
+  EXPECT_EQ(Mode->Value, std::to_string(Mode->GetValueByDiscrete("On")));
+  EXPECT_EQ(Table->indexWidget(Table->currentIndex()), nullptr);
+}
+
+TEST_F(ModulesDefWindow, AModulePickChangesTheRowsAtOnce)
+{
+  QTableView* Table = Window.ASG_SlotModule;
+  Table->setFocus();
+  const int Empty = Row(2);
+  Table->setCurrentIndex(Slot_Cell(Empty, Col_Module));
+  Press(Table, Qt::Key_F2);
+  auto* Box = Open_Editor<QComboBox>(Table);
+  ASSERT_NE(Box, nullptr);
+  // Looking and leaving keeps the slot empty.
+  Box->setCurrentIndex(1);
+  Press(Box, Qt::Key_Escape);
+  EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(2), Col_Module), "");
+
+  Press(Table, Qt::Key_F2);
+  Box = Open_Editor<QComboBox>(Table);
+  ASSERT_NE(Box, nullptr);
+  Press(Box, Qt::Key_Down); // picks "Input module"
+  QApplication::processEvents();
+  EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(2, 1), Col_Module), "Input module");
+  EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(2, 1), Col_Submodule), "8 inputs");
+  EXPECT_EQ(Table->currentIndex().row(), Row(2, 1));
 }
 
 TEST_F(ModulesDefWindow, TableLayoutTextsAndButtons)

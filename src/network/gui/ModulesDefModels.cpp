@@ -1,9 +1,11 @@
 #include "network/gui/ModulesDefModels.h"
 
 #include <QColor>
+#include <QFont>
 #include <QTimer>
 
 #include "records/ParameterValueCheck.h"
+#include "text/ProjectTexts.h"
 #include "ui/QtText.h"
 
 namespace {
@@ -142,14 +144,28 @@ QVariant TParam_Table_Model::data(const QModelIndex& Index, int Role) const
   if (!Index.isValid()) return {};
   const int Row = Index.row();
   const TParam* Param = Data.Shown_Param(Row);
-  const bool Marked_Value = Param && Index.column() == Col_Param_Value && Marked(*Param);
+  const bool Value_Cell = Param && Index.column() == Col_Param_Value;
+  const bool Marked_Value = Value_Cell && Marked(*Param);
+  const bool Default_Value = Value_Cell && Data.Param_Value_Is_Default(Row);
   switch (Role) {
   case Qt::DisplayRole:
   case Qt::EditRole: return Q(Data.Param_Cell_Text(Row, Index.column()));
   case Qt::BackgroundRole:
     if (Data.Is_Record_Row(Row)) return QColor(Record_Row_Colour);
     return QColor(Marked_Value ? Marked_Value_Colour : Plain_Colour);
-  case Qt::ToolTipRole: return Marked_Value ? QVariant(Value_Tip(*Param)) : QVariant();
+  // The default is shown in grey italics, and said, so it cannot be taken for a typed value.
+  case Qt::ForegroundRole: return Default_Value ? QVariant(QColor(Default_Value_Colour)) : QVariant();
+  case Qt::FontRole: {
+    if (!Default_Value) return {};
+    QFont Font;
+    Font.setItalic(true);
+    return Font;
+  }
+  case Qt::ToolTipRole:
+  case Qt::AccessibleDescriptionRole:
+    if (Marked_Value) return Value_Tip(*Param);
+    if (Default_Value) return Lang_QText(Text_Param_Default_Shown);
+    return {};
   default: return {};
   }
 }
@@ -173,8 +189,10 @@ bool TParam_Table_Model::setData(const QModelIndex& Index, const QVariant& Value
   const int Row = Index.row();
   const int Column = Index.column();
   const TParam* Param = Data.Shown_Param(Row);
+  // Every pick of a named value is stored, also the one the cell already showed: a shown
+  // default becomes the user's choice.
   if (Column == Col_Param_Value && Param && !Param->DiscreteList.empty()) {
-    if (Text != Data.Param_Cell_Text(Row, Column)) Data.ASG_ModPropComboChange(Data.Shown_Slot_Row, Row, Column, Text);
+    Data.ASG_ModPropComboChange(Data.Shown_Slot_Row, Row, Column, Text);
   } else {
     Data.ASG_ModPropEditCellDone(Data.Shown_Slot_Row, Row, Column, Text);
   }

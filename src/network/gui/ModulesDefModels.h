@@ -64,6 +64,8 @@ inline constexpr QRgb Plain_Colour = 0xFFFFFF;
 inline constexpr QRgb Record_Row_Colour = 0xFFFF00;
 // A parameter value that does not fit its parameter.
 inline constexpr QRgb Marked_Value_Colour = 0xFF8080;
+// The text of a value cell that shows the default.
+inline constexpr QRgb Default_Value_Colour = 0x707070;
 
 // Text-table indexes of the lines of a marked value's tooltip.
 inline constexpr int Txt_Value_Allowed = 2686;
