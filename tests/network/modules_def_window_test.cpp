@@ -80,6 +80,16 @@ protected:
     return qobject_cast<T*>(Table->indexWidget(Table->currentIndex()));
   }
 
+  // Opens the editor of a slot-table cell with F2, as the keyboard does; null when it opens none.
+  QComboBox* Open_Slot_Drop_Down(int Row, int Column)
+  {
+    QTableView* Table = Window.ASG_SlotModule;
+    Table->setFocus();
+    Table->setCurrentIndex(Slot_Cell(Row, Column));
+    Press(Table, Qt::Key_F2);
+    return Open_Editor<QComboBox>(Table);
+  }
+
   std::unique_ptr<TPROFINET_Device> Device;
   TFPROFINET_Modules_Def Window;
   std::unique_ptr<QWidget> Created;
@@ -179,9 +189,7 @@ TEST_F(ModulesDefWindow, TheKeyboardMovesEditsCommitsAndDrops)
 
   // A drop-down: F2 opens it, the arrow picks, Enter commits and the rows follow.
   const int Empty = Row(2);
-  Table->setCurrentIndex(Slot_Cell(Empty, Col_Module));
-  Press(Table, Qt::Key_F2);
-  auto* Box = Open_Editor<QComboBox>(Table);
+  QComboBox* Box = Open_Slot_Drop_Down(Empty, Col_Module);
   ASSERT_NE(Box, nullptr);
   Box->setCurrentIndex(1);
   Press(Box, Qt::Key_Return);
@@ -326,26 +334,20 @@ TEST_F(ModulesDefWindow, LookingAtADropDownIsNotChoosingAndAPickIsStoredAtOnce)
 
 TEST_F(ModulesDefWindow, AModulePickChangesTheRowsAtOnce)
 {
-  QTableView* Table = Window.ASG_SlotModule;
-  Table->setFocus();
-  const int Empty = Row(2);
-  Table->setCurrentIndex(Slot_Cell(Empty, Col_Module));
-  Press(Table, Qt::Key_F2);
-  auto* Box = Open_Editor<QComboBox>(Table);
+  QComboBox* Box = Open_Slot_Drop_Down(Row(2), Col_Module);
   ASSERT_NE(Box, nullptr);
   // Looking and leaving keeps the slot empty.
   Box->setCurrentIndex(1);
   Press(Box, Qt::Key_Escape);
   EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(2), Col_Module), "");
 
-  Press(Table, Qt::Key_F2);
-  Box = Open_Editor<QComboBox>(Table);
+  Box = Open_Slot_Drop_Down(Row(2), Col_Module);
   ASSERT_NE(Box, nullptr);
   Press(Box, Qt::Key_Down); // picks "Input module"
   QApplication::processEvents();
   EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(2, 1), Col_Module), "Input module");
   EXPECT_EQ(Window.Tables.Slot_Cell_Text(Row(2, 1), Col_Submodule), "8 inputs");
-  EXPECT_EQ(Table->currentIndex().row(), Row(2, 1));
+  EXPECT_EQ(Window.ASG_SlotModule->currentIndex().row(), Row(2, 1));
 }
 
 TEST_F(ModulesDefWindow, TableLayoutTextsAndButtons)
