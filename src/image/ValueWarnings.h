@@ -1,7 +1,7 @@
 // The parameter values of a device element that the compile encodes although they do not
-// fit their parameter, read from the network file as the compiler reads it. The network file keeps each parameter's
-// data type, bit length and default; the allowed values come from the device's description, found through the subslot's
-// submodule and the record index.
+// fit their parameter, read from the network file as the compiler reads it. The file keeps
+// each parameter's data type, bit length and default; the allowed values come from the
+// device's description, found through the subslot's submodule and the record index.
 #pragma once
 
 #include <pugixml.hpp>
