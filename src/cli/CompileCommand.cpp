@@ -5,8 +5,9 @@
 #include <system_error>
 
 #include "base/ConfigurationFiles.h"
-#include "cli/StationWarnings.h"
+#include "image/ConfigurationProblems.h"
 #include "image/ImageCompiler.h"
+#include "text/LangTexts.h"
 
 int Run_Compile_Command(const TCliArgs& Args)
 {
@@ -19,16 +20,15 @@ int Run_Compile_Command(const TCliArgs& Args)
     std::cerr << "vorlix-cli compile: " << Dir.string() << " is not a folder\n";
     return Exit_Failed;
   }
-  Print_Station_Warnings(Dir, "vorlix-cli compile: ", std::cerr);
+  // The banks are still written: the converter gets what each line says, as after "Compile
+  // Anyway" in Step 4.
+  for (const TNetwork_Problem& Problem : Configuration_Problems(Dir, Built_In_Texts()))
+    std::cerr << "vorlix-cli compile: warning: " << Problem.Line << "\n";
   TConfiguration_Image Image;
   TImage_Result Result = Compile_Image(Dir, Image);
   if (!Result.Ok) {
     std::cerr << "vorlix-cli compile: compile stopped, no bank file written: " << Result.Message << "\n";
     return Exit_Failed;
-  }
-  // Such values are compiled as typed, as the window compiles them after its question.
-  for (const TParameter_Value_Warning& Warning : Image.Tables.Value_Warnings) {
-    std::cerr << "vorlix-cli compile: warning: " << Warning.Text() << "\n";
   }
   std::error_code Error;
   std::filesystem::create_directories(Dir / Bin_Folder_Name, Error);

@@ -8,7 +8,6 @@
 #include "image/CompileStop.h"
 #include "image/DeviceBuilders.h"
 #include "image/NetworkAttributes.h"
-#include "image/ValueWarnings.h"
 #include "image/XmlInput.h"
 #include "network/NetworkXmlNames.h"
 
@@ -66,7 +65,6 @@ void Build_Device(const pugi::xml_node& Device, int Position, const std::filesys
   Build_Expected_Submodules(Device, Description, Position, Tables, Place);
   Build_Communication_Relations(Device, Position, Tables, Place);
   Build_Record_Data(Device, Position, Tables, Place);
-  Check_Parameter_Values(Device, Description, Place, Tables.Value_Warnings);
 }
 
 // Address walk of sections 2 to 4: ten list addresses, then per device its record

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "image/ImageLayout.h"
-#include "image/ValueWarnings.h"
 
 struct TPosition_Rule {
   int32_t Start = 0;
@@ -100,6 +99,4 @@ struct TNetwork_Tables {
   // Parameter record bytes of all devices so far: a file asking for more than bank 2 can
   // hold is refused before the bytes are allocated.
   uint64_t Record_Bytes = 0;
-  // Values encoded although they do not fit their parameter, in file order.
-  std::vector<TParameter_Value_Warning> Value_Warnings;
 };

@@ -9,12 +9,12 @@
 #include "records/ParameterDataTypes.h"
 #include "records/ParameterNumbers.h"
 #include "records/ParameterValueText.h"
+#include "records/SentValue.h"
 #include "text/TextRoutines.h"
 
 namespace {
 
 constexpr int32_t Max_Byte_Value = 255;
-constexpr int64_t Widest_Mask_Bits = 64;
 
 // Bytes from Start on, each only when it lies inside the record.
 void Put_Clipped(const std::vector<uint8_t>& Bytes, int64_t Start, TByte_Writer& Data)
@@ -47,18 +47,15 @@ void Put_Big_Endian(uint64_t Value, size_t Size, TByte_Writer& Data)
 // the neighbouring bits of the same byte, so images stay identical to earlier compiles.
 void Put_Bits(int32_t Byte_Offset, int32_t Shift, int32_t Width, const std::string& Text, TByte_Writer& Data)
 {
-  if (!Fits(Byte_Offset, 1, Data) || Shift < 0) return;
-  const std::optional<int32_t> Value = Text_To_Int32(Text);
-  if (!Value) return;
-  const uint64_t Field = Width <= 0 ? 0 : Width >= Widest_Mask_Bits ? ~uint64_t{0} : (uint64_t{1} << Width) - 1;
-  const auto Shifted = [Shift](uint64_t V) { return Shift >= Widest_Mask_Bits ? 0 : static_cast<uint8_t>(V << Shift); };
+  if (!Fits(Byte_Offset, 1, Data)) return;
+  const std::optional<uint8_t> Bits = Bit_Field_Byte(Text, Shift);
+  if (!Bits) return;
   // A byte inside the record that nothing has written yet reads as 0.
   const std::vector<uint8_t>& Written = Data.Bytes();
   const auto At = static_cast<size_t>(Byte_Offset);
   const uint8_t Old = At < Written.size() ? Written[At] : 0;
-  const auto New = static_cast<uint8_t>((Old & ~Shifted(Field)) | Shifted(static_cast<uint64_t>(int64_t{*Value})));
   Data.Seek(static_cast<size_t>(Byte_Offset));
-  Data.Put_U8(New);
+  Data.Put_U8(static_cast<uint8_t>((Old & ~Bit_Field_Mask(Shift, Width)) | *Bits));
 }
 
 } // namespace
@@ -102,7 +99,7 @@ void Put_Parameter_Value(const pugi::xml_node& Param, TByte_Writer& Data, const 
   if (!Fits(Byte_Offset, Rule.Size, Data)) return;
   std::optional<uint64_t> Bits;
   if (Rule.Kind == TValue_Kind::Whole) {
-    Bits = Text_To_Int64(Text);
+    Bits = Whole_Bits_Sent(Text, Rule);
   } else if (Rule.Kind == TValue_Kind::Float32) {
     if (const std::optional<float> F = Text_To_Float32(Text)) Bits = std::bit_cast<uint32_t>(*F);
   } else if (const std::optional<double> D = Text_To_Float64(Text)) {

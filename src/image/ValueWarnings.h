@@ -1,40 +1,19 @@
 // The parameter values of a device element that the compile encodes although they do not
-// fit their parameter. The network file keeps each parameter's data type, bit length and
-// default; the allowed values come from the device's description, found through the
-// subslot's submodule and the record index.
+// fit their parameter, read from the network file as the compiler reads it. The file keeps
+// each parameter's data type, bit length and default; the allowed values come from the
+// device's description, found through the subslot's submodule and the record index.
 #pragma once
 
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
-#include "image/NetworkAttributes.h"
-#include "records/ParameterValueCheck.h"
+#include "network/ProblemLines.h"
 
 class TGSDML;
 
-// A value the compile encodes although it does not fit its parameter, and where it is.
-struct TParameter_Value_Warning {
-  int Device = 0; // position in the network file, from 1
-  std::string Station;
-  int32_t Slot = 0;
-  int32_t Subslot = 0;
-  int32_t Record_Index = 0;
-  std::string Parameter;
-  std::string Value;
-  std::string Default_Value;
-  std::string Data_Type;
-  TValue_Fault Fault = TValue_Fault::None;
-  std::string Accepted; // Accepted_Values of the parameter
-
-  // One line naming the device, slot, subslot, record index and parameter, the value and
-  // what it should have been.
-  std::string Text() const;
-};
-
-// The warnings one per line, for a question that lists them; past the first few lines only
-// their number is given, so the question stays on the screen.
-std::string Listed_Warnings(const std::vector<TParameter_Value_Warning>& Warnings);
-
-void Check_Parameter_Values(const pugi::xml_node& Device, const TGSDML& Description, const TNetwork_Place& Place,
-                            std::vector<TParameter_Value_Warning>& Warnings);
+// Appends a problem for every value of the device element that does not fit its parameter,
+// in file order. Description is the device's decoded copy; without one the allowed values
+// are unknown and only the data types and bit fields are checked.
+void Check_Parameter_Values(const pugi::xml_node& Device, const TGSDML* Description,
+                            std::vector<TValue_Problem>& Problems);

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <pugixml.hpp>
 
-#include "base/ConfigurationFiles.h"
-#include "base/XmlReading.h"
-#include "network/NetworkXmlNames.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -132,18 +128,4 @@ int Station_Problem_Text(TStation_Problem Problem)
   case TStation_Problem::Name_Address_Form: return Txt_Name_Address_Form;
   }
   return Txt_Name_Characters;
-}
-
-std::vector<TStation> Network_File_Stations(const std::filesystem::path& Project_Folder)
-{
-  std::vector<TStation> Stations;
-  pugi::xml_document Document;
-  if (!Load_Xml_File(Document, Project_Folder / Network_File_Name)) return Stations;
-  const pugi::xml_node Network = Document.child(Network_Xml::Root).child(Network_Xml::Network);
-  for (pugi::xml_node Device : Network.children()) {
-    if (Device.type() != pugi::node_element) continue;
-    Stations.push_back(
-        {Device.attribute(Network_Xml::NameOfStation).value(), Device.attribute(Network_Xml::IPAddress).value()});
-  }
-  return Stations;
 }

@@ -5,7 +5,6 @@
 // stored files and the converter may rely on them.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +34,3 @@ std::vector<std::vector<TStation_Problem>> Station_Problems(const std::vector<TS
 
 // Text-table index of the warning that names the problem.
 int Station_Problem_Text(TStation_Problem Problem);
-
-// Names of station and addresses of the devices in the network file of Project_Folder, in
-// file order; empty when the file is missing or cannot be read.
-std::vector<TStation> Network_File_Stations(const std::filesystem::path& Project_Folder);

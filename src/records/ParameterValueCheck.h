@@ -1,9 +1,10 @@
 // Whether a parameter value the user typed fits its parameter: a number of its data type,
 // inside its allowed values, and inside its bit field for "Bit" and "BitArea". The check
 // refuses nothing. Values are stored exactly as typed (the network file and the converter
-// rely on that); the module editor marks a value that does not fit, and the compile names
-// it (image/ValueWarnings.h), because the converter would receive a value nobody meant: cut to the field's width,
-// spilled into the neighbouring bits, or left at zero when it is no number at all.
+// rely on that); the module editor marks a value that does not fit, and the problem list of
+// the network names it (network/ProblemLines.h), because the converter would receive a value
+// nobody meant: cut to the type's width, spilled into the neighbouring bits, or not written
+// at all when it is no number.
 //
 // Numbers are read as the compiler encodes them: whole numbers in decimal or hexadecimal
 // (after "$", "x", "X", "0x" or "0X"), fractions with the user's decimal separator.

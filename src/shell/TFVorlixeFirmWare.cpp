@@ -18,10 +18,12 @@
 #include "base/Workspace.h"
 #include "catalog/Catalog.h"
 #include "catalog/gui/StartCatalogLoader.h"
+#include "image/ConfigurationProblems.h"
 #include "image/ImageCompiler.h"
 #include "shell/MakerAddresses.h"
 #include "shell/TFOpenConf.h"
 #include "text/LangTexts.h"
+#include "text/ProjectTexts.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/LoadingIndicator.h"
@@ -62,7 +64,6 @@ constexpr int Txt_Set_Communication = 20;
 constexpr int Txt_PROFINET_Access = 21;
 constexpr int Txt_Hint_New = 22;
 constexpr int Txt_Wait_Catalog = 27;
-constexpr int Txt_Compile_Anyway = 2685;
 
 QLabel* Make_Label(QWidget* Parent, const char* Name, int Left, int Top, bool Bold = false)
 {
@@ -301,17 +302,21 @@ void TFVorlixeFirmWare::Update_Device()
   // Compiled and written every time: the updater must only ever see images of the files as
   // they are now, and never stale or half-written ones.
   TImage_Result Result = Compile_Image();
-  // Values that do not fit their parameter go to the converter as typed only when the user
-  // says so; No writes nothing.
-  const auto& Warnings = Configuration_Image.Tables.Value_Warnings;
-  if (Result.Ok && !Warnings.empty() &&
-      !Show_Message(Txt_Compile_Anyway, TMsgKind::Confirmation, TMsgButtons::Yes_No, Listed_Warnings(Warnings)))
-    return;
+  // Banks the converter would get otherwise than the engineer meant are written only when
+  // the user goes on anyway; going back writes nothing.
+  if (Result.Ok && !Accept_Network_Problems()) return;
   if (Result.Ok) Result = Write_Image_Files();
   if (!Result.Ok) Show_Message(Result.Text_Index, TMsgKind::Error, TMsgButtons::Ok, Result.Message);
   if (!Result.Ok || !FBoot) return;
   FBoot->Form_Type = Form_Type_Ethernet_UDP;
   FBoot->exec();
+}
+
+bool TFVorlixeFirmWare::Accept_Network_Problems()
+{
+  std::vector<std::string> Lines;
+  for (const TNetwork_Problem& Problem : Configuration_Problems(Dir_Project, Lang_Texts)) Lines.push_back(Problem.Line);
+  return Lines.empty() || Show_Problem_List(Text_Problems_Question, Lines);
 }
 
 void TFVorlixeFirmWare::Timer_UpdateTimer()

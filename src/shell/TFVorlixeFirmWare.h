@@ -88,6 +88,8 @@ private:
   void Create_New_Project();
   void Open_Project();
   void Update_Device();
+  // Lists the network's problems, if any; true when there are none or the user compiles anyway.
+  bool Accept_Network_Problems();
   void Timer_UpdateTimer();
   void Show_Update_Link(TVersion_Answer Answer);
   void LL_UpdateLinkClick(const QString& Link);

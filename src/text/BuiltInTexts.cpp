@@ -171,6 +171,20 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1135, "Answer Time must be lower or equal to 1920"}, // message: answer factor too large
     {1136, "Automatic new session when StationProblemIndicator is active"}, // `CB_Dev_DevProp_New_Session_SPI`
     {1137, "Automatic new session when StationProblemIndicator is active"}, // hint of `CB_Dev_DevProp_New_Session_SPI`
+    {1160, "Problems of the network"}, // Step 4 window caption; name of the problem lists
+    {1161, "The network has problems. The converter gets what each line says. Go back to correct them, or compile anyway?"}, // Step 4 question over the problem list
+    {1162, "Go Back"}, // Step 4 problem list: default button, writes nothing
+    {1163, "Compile Anyway"}, // Step 4 problem list: writes the banks
+    {1164, "The IP address is empty: the converter gets 0.0.0.0"}, // problem: empty device address
+    {1165, "The IP address \"%1\" is not valid: the converter gets %2"}, // problem: invalid device address (%1 as typed, %2 as sent)
+    {1166, "slot %1, subslot %2, record index %3, parameter \"%4\": value \"%5\""}, // problem: where a parameter value is, followed by what is wrong
+    {1167, " is not a number of type %1"}, // problem: value not a number (%1 data type)
+    {1168, " lies outside the range of %1 (%2)"}, // problem: value outside its data type
+    {1169, " does not fit the bits of the %1 (%2)"}, // problem: value wider than its bit field
+    {1170, " lies outside the allowed values %1"}, // problem: value outside the allowed values
+    {1171, "; nothing is written: the record keeps its constant bytes (or zero) there"}, // problem: what is sent for a value that writes nothing
+    {1172, "; the converter gets %1"}, // problem: the number sent
+    {1173, "; byte %1 of the record gets the bits %2 OR-ed in (the field is %3)"}, // problem: the bits sent for a bit field
     {1180, "Default value: nothing is chosen here, so the converter gets the device's default"}, // module editor, tooltip of a value cell showing the default
     {1200, "PROFINET Modules/Submodules Definition"}, // module editor caption
     {1201, "Definition Module and/or Submodules of PROFINET Device"}, // module editor `L_SW_Desc`
@@ -244,7 +258,6 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {2682, "The network block does not fit the converter's 262144 bytes. The configuration image was not compiled."}, // message: bank 2 too large
     {2683, "A parameter record has an invalid length. The configuration image was not compiled."}, // message: record length out of range
     {2684, "The bank files could not be written. The update cannot start."}, // message: bank files not written
-    {2685, "Some parameter values do not fit their data type, allowed values or bit length. The converter receives them as typed. Compile anyway?"}, // question of Step 4 before the bank files are written (the values follow)
     {2686, "Allowed values: "}, // module editor, tooltip of a marked parameter value
     {2687, "Default value: "}, // module editor, tooltip of a marked parameter value
     {2688, "Slots, modules and submodules"}, // module editor, name of `ASG_SlotModule`

@@ -1,15 +1,17 @@
-// Texts this program shows beyond the original numbered table. They take the indexes
-// 2650 to 2699, which no window of the original table uses, in order of addition, so
-// language files written for the original table stay valid and can add translations.
+// Texts this program shows beyond the original numbered table. They take indexes that no
+// window of the original table uses (2650 to 2699, then 1140 to 1189), in order of
+// addition, so language files written for the original table stay valid and can add
+// translations.
 //
 // Reserved blocks:
+//   1160 to 1179  problem list of a network (Step 4, network editor)
+//   1180 to 1189  module editor: what a parameter's value cell shows
 //   2650 to 2659  communication parameters window
 //   2660 to 2669  device catalog
 //   2670 to 2679  PROFINET network editors
 //   2680 to 2689  image compiler and Step 4 (device update)
 //   2690 to 2694  device update window
 //   2695 to 2699  software options dialog; 2697 the image compiler's, whose block was full
-//   1180 to 1189  module editor: what a parameter's value cell shows
 //
 // Each added text gets a named constant here, in its block, and its English wording as
 // an entry of the built-in table in text/BuiltInTexts.cpp; the shipped language files in
@@ -45,6 +47,22 @@ inline constexpr int Text_Bank_Files_Not_Written = 2684;
 // A device's GSDML copy is missing, outside the "GSDML" folder or does not decode. The block
 // above is full, so it takes the first free index after it.
 inline constexpr int Text_Gsdml_Copy_Unusable = 2697;
+
+// Problem list of a network: what the converter gets where the network breaks a rule.
+inline constexpr int Text_Problems_Caption = 1160; // also the name of the problem lists
+inline constexpr int Text_Problems_Question = 1161;
+inline constexpr int Text_Problems_Back = 1162;
+inline constexpr int Text_Problems_Compile_Anyway = 1163;
+inline constexpr int Text_Problem_Address_Empty = 1164;
+inline constexpr int Text_Problem_Address_Invalid = 1165;
+inline constexpr int Text_Problem_Value_Place = 1166;
+inline constexpr int Text_Problem_Not_A_Number = 1167;
+inline constexpr int Text_Problem_Outside_Type = 1168;
+inline constexpr int Text_Problem_Outside_Bits = 1169;
+inline constexpr int Text_Problem_Outside_Allowed = 1170;
+inline constexpr int Text_Problem_Nothing_Written = 1171;
+inline constexpr int Text_Problem_Number_Sent = 1172;
+inline constexpr int Text_Problem_Bits_Sent = 1173;
 
 // Module editor: the tooltip and accessible description of a value cell showing the default.
 inline constexpr int Text_Param_Default_Shown = 1180;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "text/LangTexts.h"
+#include "ui/ProblemListDialog.h"
 #include "ui/QtText.h"
 
 namespace {
@@ -43,12 +44,20 @@ bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons, const std:
   // A text that ends in a blank ("Update Time must be major or equal to ") reads on into its
   // detail; any other detail stands on a line of its own.
   if (!Detail.empty()) Text += (Text.endsWith(' ') ? QString() : QString("\n")) + Q(Detail);
-  return Ask(TMsgRequest{Text_Index, Kind, Buttons, Detail, {}}, Text);
+  return Ask(TMsgRequest{Text_Index, Kind, Buttons, Detail, {}, {}}, Text);
 }
 
 bool Show_Composed_Message(int First_Index, const std::string& Text, TMsgKind Kind, TMsgButtons Buttons)
 {
-  return Ask(TMsgRequest{First_Index, Kind, Buttons, {}, Text}, Q(Text));
+  return Ask(TMsgRequest{First_Index, Kind, Buttons, {}, Text, {}}, Q(Text));
+}
+
+bool Show_Problem_List(int Text_Index, const std::vector<std::string>& Lines)
+{
+  if (Current_Handler())
+    return Current_Handler()(TMsgRequest{Text_Index, TMsgKind::Warning, TMsgButtons::Back_Anyway, {}, {}, Lines});
+  TProblem_List_Dialog Dialog(Text_Index, Lines, QApplication::activeWindow());
+  return Dialog.exec() == QDialog::Accepted;
 }
 
 TMsgHandler Set_Message_Handler(TMsgHandler Handler)

@@ -4,17 +4,21 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 enum class TMsgKind { Error, Warning, Information, Confirmation };
-enum class TMsgButtons { Ok, Yes_No };
+// Back_Anyway: a list question whose default button goes back (false) and whose second
+// button goes on anyway (true).
+enum class TMsgButtons { Ok, Yes_No, Back_Anyway };
 
 // What a test handler sees of one message.
 struct TMsgRequest {
   int Text_Index;
   TMsgKind Kind;
   TMsgButtons Buttons;
-  std::string Detail; // extra text shown under the table text (a reason, a file name)
-  std::string Text;   // the whole text of a message joined from pieces; empty otherwise
+  std::string Detail;             // extra text shown under the table text (a reason, a file name)
+  std::string Text;               // the whole text of a message joined from pieces; empty otherwise
+  std::vector<std::string> Lines; // the lines of a list question, one item each
 };
 
 using TMsgHandler = std::function<bool(const TMsgRequest&)>;
@@ -27,6 +31,11 @@ bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons = TMsgButto
 // index of its first piece, and the whole text. Returns true for OK or Yes.
 bool Show_Composed_Message(int First_Index, const std::string& Text, TMsgKind Kind,
                            TMsgButtons Buttons = TMsgButtons::Ok);
+
+// Shows Lang_Texts[Text_Index] over a read-only list of Lines (TProblem_List_Dialog). Returns
+// true only when the user goes on anyway; the default button, Escape and the close button
+// go back.
+bool Show_Problem_List(int Text_Index, const std::vector<std::string>& Lines);
 
 // Replaces the message box; an empty handler restores it. Returns the previous handler.
 TMsgHandler Set_Message_Handler(TMsgHandler Handler);

@@ -12,9 +12,10 @@
 #include "base/ConfigurationFiles.h"
 #include "base/Settings.h"
 #include "base/ShellState.h"
+#include "image/ConfigurationProblems.h"
 #include "network/NetworkFile.h"
-#include "network/StationNameCheck.h"
 #include "params/ParGenFile.h"
+#include "text/LangTexts.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(NotAFile, EveryReaderRefusesAFolderOrAFifoInPlaceOfItsFile)
     const TNetwork_Load_Result Network = Load_PROFINET_Network_Project(Dir.Path, Devices);
     EXPECT_NE(Network.Error.find("not a regular file"), std::string::npos) << Network.Error;
     EXPECT_TRUE(Devices.empty());
-    EXPECT_TRUE(Network_File_Stations(Dir.Path).empty());
+    EXPECT_TRUE(Configuration_Problems(Dir.Path, Built_In_Texts()).empty());
 
     Make(Kind, Dir.Path / "Settings.xml");
     Project_Name = "stale";

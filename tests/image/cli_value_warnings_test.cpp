@@ -1,14 +1,17 @@
 // vorlix-cli compile with parameter values that do not fit their parameter: one warning line
-// per value on standard error, exit 0, and the banks exactly as the values are encoded.
+// per value on standard error saying what the converter gets, exit 0, and the banks exactly
+// as the values are encoded.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sys/wait.h>
 
+#include "image/ConfigurationProblems.h"
 #include "image/ImageTestSupport.h"
 #include "network/GsdmlFixture.h"
 #include "network/ModulesDefTables.h"
 #include "network/NetworkFile.h"
+#include "text/LangTexts.h"
 
 namespace {
 
@@ -41,6 +44,47 @@ std::string Replaced(std::string Text, const std::string& From, const std::strin
   return Text;
 }
 
+// Three devices: the first two share a name and an address, the first holds an Integer16 of
+// 40000, "abc" for an Unsigned8 and 5 in a two-bit BitArea; the third has a name the rules
+// refuse and no address.
+const char* Problem_Lines[] = {
+    "Device #0 io-a: Another device has the same name of station",
+    "Device #0 io-a: Another device has the same IP address",
+    R"(Device #0 io-a: slot 1, subslot 1, record index 100, parameter "Gain": value "40000" lies outside the range of Integer16 (-32768..32767); the converter gets -25536)",
+    R"(Device #0 io-a: slot 1, subslot 1, record index 100, parameter "Mode": value "abc" is not a number of type Unsigned8; nothing is written: the record keeps its constant bytes (or zero) there)",
+    R"(Device #0 io-a: slot 1, subslot 1, record index 100, parameter "Span": value "5" does not fit the bits of the BitArea (0..3); byte 3 of the record gets the bits 00010100 OR-ed in (the field is 00001100))",
+    "Device #1 io-a: Another device has the same name of station",
+    "Device #1 io-a: Another device has the same IP address",
+    R"(Device #2 IO_B: The name of station may hold only lower-case letters, digits, "-" and ".")",
+    "Device #2 IO_B: The IP address is empty: the converter gets 0.0.0.0",
+};
+
+TEST(CliValueWarnings, TheProblemListOfAConfigurationSaysWhatTheConverterGets)
+{
+  TScratch_Config Config;
+  Config.Copy_Fixture(std::string(Image_Gsdml), std::string("GSDML/") + Image_Gsdml);
+  Config.Copy_Fixture("problems/PROFINET_Master_Network.xml", "PROFINET_Master_Network.xml");
+  std::vector<std::string> Lines;
+  std::vector<int> Devices;
+  for (const TNetwork_Problem& Problem : Configuration_Problems(Config.Dir, Built_In_Texts())) {
+    Lines.push_back(Problem.Line);
+    Devices.push_back(Problem.Device);
+  }
+  EXPECT_EQ(Lines, std::vector<std::string>(std::begin(Problem_Lines), std::end(Problem_Lines)));
+  EXPECT_EQ(Devices, (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 2, 2}));
+
+  const TRun Warned = Compile(Config.Dir);
+  ASSERT_EQ(Warned.Exit, 0) << Warned.Err;
+  std::string Expected;
+  for (const char* Line : Problem_Lines) Expected += std::string("vorlix-cli compile: warning: ") + Line + "\n";
+  EXPECT_EQ(Warned.Err, Expected);
+  // The record holds what the lines say: 9C 40 (-25536), nothing at byte 2, and 0x14 in
+  // byte 3 (bits 2 and 3 cleared, then 5 shifted by 2 OR-ed in).
+  const TBytes Bank2 = Read_Bytes(Config.Dir / "bin" / "bank2.bin");
+  std::string Hex_Text = Hex(Bank2);
+  EXPECT_NE(Hex_Text.find("9c 40 00 14 "), std::string::npos);
+}
+
 TEST(CliValueWarnings, WarnsOnStandardErrorAndWritesTheBanksAsEncoded)
 {
   TScratch_Config Config;
@@ -63,9 +107,9 @@ TEST(CliValueWarnings, WarnsOnStandardErrorAndWritesTheBanksAsEncoded)
   ASSERT_EQ(Warned.Exit, 0) << Warned.Err;
   EXPECT_EQ(
       Warned.Err,
-      R"(vorlix-cli compile: warning: device 1 "io-station-1", slot 1, subslot 1, record index 100, parameter "Filter": value "70000" lies outside the range of Unsigned16 (0..65535); default "0"
-vorlix-cli compile: warning: device 1 "io-station-1", slot 1, subslot 1, record index 100, parameter "Mode": value "abc" is not a number of type Unsigned8; default "7"
-vorlix-cli compile: warning: device 1 "io-station-1", slot 1, subslot 1, record index 100, parameter "Enable": value "2" does not fit the bits of the Bit (0..1); default "0"
+      R"(vorlix-cli compile: warning: Device #0 io-station-1: slot 1, subslot 1, record index 100, parameter "Filter": value "70000" lies outside the range of Unsigned16 (0..65535); the converter gets 4464
+vorlix-cli compile: warning: Device #0 io-station-1: slot 1, subslot 1, record index 100, parameter "Mode": value "abc" is not a number of type Unsigned8; nothing is written: the record keeps its constant bytes (or zero) there
+vorlix-cli compile: warning: Device #0 io-station-1: slot 1, subslot 1, record index 100, parameter "Enable": value "2" does not fit the bits of the Bit (0..1); byte 3 of the record gets the bits 00000100 OR-ed in (the field is 00000010)
 )");
 
   // Only the record's four value bytes differ, and they hold the values as encoded.
@@ -114,7 +158,7 @@ TEST(CliValueWarnings, AllowedValuesComeFromTheDeviceDescription)
   ASSERT_EQ(Warned.Exit, 0) << Warned.Err;
   EXPECT_EQ(
       Warned.Err,
-      R"(vorlix-cli compile: warning: device 1 "test-head", slot 1, subslot 2, record index 1, parameter "Limit": value "1001" lies outside the allowed values 0..1000; default "100"
+      R"(vorlix-cli compile: warning: Device #0 test-head: slot 1, subslot 2, record index 1, parameter "Limit": value "1001" lies outside the allowed values 0..1000; the converter gets 1001
 )");
   EXPECT_EQ(Read_Bytes(Config.Dir / "bin" / "bank1.bin").size(), 2048u);
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "network/gui/TFPROFINET_Modules_Def.h"
 #include "network/gui/TFPROFINET_Network_Access.h"
 #include "text/LangTexts.h"
+#include "text/ProjectTexts.h"
 
 namespace editor_test {
 
@@ -141,6 +143,16 @@ protected:
   }
 
   TPROFINET_Device& Device(size_t Position) { return *Editor->List_PROFINET_Device.at(Position); }
+
+  // The lines of the problem list under the grid, as a screen reader reads its items.
+  std::vector<std::string> Listed_Problems() const
+  {
+    std::vector<std::string> Lines;
+    const QAbstractItemModel* Model = Editor->LB_Network_Problems->model();
+    for (int Row = 0; Row < Model->rowCount(); ++Row)
+      Lines.push_back(Model->index(Row, 0).data().toString().toStdString());
+    return Lines;
+  }
 
   TTempFolder Project;
   std::unique_ptr<TFPROFINETCatalog> Catalog;

@@ -324,7 +324,7 @@ TEST_F(NetworkEditor, AnUnreadableNetworkFileIsKeptBesideBeforeOKWritesANewOne)
   EXPECT_EQ(Saved.size(), 1u);
 }
 
-TEST_F(NetworkEditor, SharedNamesAndAddressesAndBadNamesAreMarkedInTheList)
+TEST_F(NetworkEditor, TheNetworksProblemsAreListedUnderTheGridAndDescribeTheirRows)
 {
   Add(Sample_App_Leaf);
   Type(*Editor, Editor->E_Dev_DevProp_NameStation, "robot");
@@ -334,20 +334,34 @@ TEST_F(NetworkEditor, SharedNamesAndAddressesAndBadNamesAreMarkedInTheList)
   Type(*Editor, Editor->E_Dev_DevProp_IPAddress, "192.168.000.010");
 
   const auto Mark = [&](int Row) { return Editor->Device_Table->index(Row, 0).data(Qt::DecorationRole); };
-  const auto Tip = [&](int Row, int Column) {
-    return Editor->Device_Table->index(Row, Column).data(Qt::ToolTipRole).toString().toStdString();
+  const auto Text = [&](int Row, int Column, int Role) {
+    return Editor->Device_Table->index(Row, Column).data(Role).toString().toStdString();
   };
+  const std::string Row_0 = "Device #0 robot: " + Lang_Text(2673) + "\nDevice #0 robot: " + Lang_Text(2674);
   EXPECT_FALSE(Mark(0).isNull());
   EXPECT_FALSE(Mark(1).isNull());
-  EXPECT_EQ(Tip(0, TDevice_Table_Model::Column_Name_Of_Station), Lang_Text(2673) + "\n" + Lang_Text(2674));
+  EXPECT_EQ(Text(0, TDevice_Table_Model::Column_Name_Of_Station, Qt::ToolTipRole), Row_0);
+  EXPECT_EQ(Text(0, TDevice_Table_Model::Column_Vendor, Qt::AccessibleDescriptionRole), Row_0);
+  EXPECT_EQ(Listed_Problems(),
+            (std::vector<std::string>{"Device #0 robot: " + Lang_Text(2673), "Device #0 robot: " + Lang_Text(2674),
+                                      "Device #1 robot: " + Lang_Text(2673), "Device #1 robot: " + Lang_Text(2674)}));
+  EXPECT_FALSE(Editor->LB_Network_Problems->isHidden());
+  EXPECT_EQ(Editor->LB_Network_Problems->accessibleName().toStdString(), Lang_Text(Text_Problems_Caption));
+  EXPECT_EQ(Editor->L_Network_Problems->buddy(), Editor->LB_Network_Problems);
 
   Type(*Editor, Editor->E_Dev_DevProp_NameStation, "Robot_2");
   Type(*Editor, Editor->E_Dev_DevProp_IPAddress, "192.168.0.11");
   EXPECT_TRUE(Mark(0).isNull());
-  EXPECT_EQ(Tip(0, 0), "");
-  EXPECT_EQ(Tip(1, 0), Lang_Text(2675));
+  EXPECT_EQ(Text(0, 0, Qt::ToolTipRole), "");
+  EXPECT_EQ(Text(0, 0, Qt::AccessibleDescriptionRole), "");
+  EXPECT_EQ(Text(1, 0, Qt::AccessibleDescriptionRole), "Device #1 Robot_2: " + Lang_Text(2675));
+  EXPECT_EQ(Listed_Problems(), (std::vector<std::string>{"Device #1 Robot_2: " + Lang_Text(2675)}));
   // A warning refuses nothing: the name is stored as typed.
   EXPECT_EQ(Device(1).NameOfStation, "Robot_2");
+
+  Type(*Editor, Editor->E_Dev_DevProp_NameStation, "robot-2");
+  EXPECT_TRUE(Listed_Problems().empty());
+  EXPECT_TRUE(Editor->LB_Network_Problems->isHidden());
 }
 
 TEST_F(NetworkEditor, EveryControlIsNamedForScreenReaders)

@@ -115,12 +115,10 @@ TEST(StationNameCheck, CompileWarnsOnStandardErrorAndStillSucceeds)
   const TRun R = Compile(Config.Path);
   EXPECT_EQ(R.Exit, 0) << R.Err;
   EXPECT_EQ(R.Err,
-            "vorlix-cli compile: warning: device 1 \"robot\" (192.168.1.10): Another device has the same IP "
-            "address\n"
-            "vorlix-cli compile: warning: device 2 \"Robot_2\" (192.168.1.10): The name of station may hold only "
-            "lower-case letters, digits, \"-\" and \".\"\n"
-            "vorlix-cli compile: warning: device 2 \"Robot_2\" (192.168.1.10): Another device has the same IP "
-            "address\n");
+            "vorlix-cli compile: warning: Device #0 robot: Another device has the same IP address\n"
+            "vorlix-cli compile: warning: Device #1 Robot_2: The name of station may hold only lower-case letters, "
+            "digits, \"-\" and \".\"\n"
+            "vorlix-cli compile: warning: Device #1 Robot_2: Another device has the same IP address\n");
   EXPECT_TRUE(std::filesystem::exists(Config.Path / "bin" / "bank2.bin"));
 }
 

@@ -1,8 +1,8 @@
-// The check of parameter values against their data type, allowed values and bit field, and
-// the warning line the compile gives for a value that does not fit.
+// The check of parameter values against their data type, allowed values and bit field. The
+// line naming a value that does not fit is tested with the problem list
+// (tests/network/problem_lines_test.cpp).
 #include <gtest/gtest.h>
 
-#include "image/ValueWarnings.h"
 #include "records/ParameterValueCheck.h"
 
 namespace {
@@ -80,56 +80,6 @@ TEST(ParameterValueCheck, ValuesByDataTypeAllowedValuesAndBitField)
         << Case.Type << " \"" << Case.Value << "\" allowed \"" << Case.Allowed << "\"";
     EXPECT_EQ(Accepted_Values(Case.Type, Case.Bit_Length, Case.Allowed), Case.Accepted) << Case.Type;
   }
-}
-
-TEST(ParameterValueCheck, WarningLineNamesWhereTheValueIsAndWhatItShouldBe)
-{
-  const struct {
-    const char* Type;
-    int32_t Bit_Length;
-    const char* Allowed;
-    const char* Value;
-    const char* Line;
-  } Cases[] = {
-      {"Unsigned8", 0, "", "256",
-       R"(device 2 "io-2", slot 3, subslot 1, record index 100, parameter "Gain": value "256" lies outside the range of Unsigned8 (0..255); default "1")"},
-      {"Integer16", 0, "", "-32769",
-       R"(device 2 "io-2", slot 3, subslot 1, record index 100, parameter "Gain": value "-32769" lies outside the range of Integer16 (-32768..32767); default "1")"},
-      {"Unsigned8", 0, "", "abc",
-       R"(device 2 "io-2", slot 3, subslot 1, record index 100, parameter "Gain": value "abc" is not a number of type Unsigned8; default "1")"},
-      {"BitArea", 2, "", "5",
-       R"(device 2 "io-2", slot 3, subslot 1, record index 100, parameter "Gain": value "5" does not fit the bits of the BitArea (0..3); default "1")"},
-      {"Unsigned8", 0, "1..10", "11",
-       R"(device 2 "io-2", slot 3, subslot 1, record index 100, parameter "Gain": value "11" lies outside the allowed values 1..10; default "1")"},
-      {"Unsigned8", 0, "1 3 5", "2",
-       R"(device 2 "io-2", slot 3, subslot 1, record index 100, parameter "Gain": value "2" lies outside the allowed values 1 3 5; default "1")"},
-  };
-  for (const auto& Case : Cases) {
-    TParameter_Value_Warning Warning;
-    Warning.Device = 2;
-    Warning.Station = "io-2";
-    Warning.Slot = 3;
-    Warning.Subslot = 1;
-    Warning.Record_Index = 100;
-    Warning.Parameter = "Gain";
-    Warning.Value = Case.Value;
-    Warning.Default_Value = "1";
-    Warning.Data_Type = Case.Type;
-    Warning.Fault = Check_Parameter_Value(Case.Value, Case.Type, Case.Bit_Length, Case.Allowed);
-    Warning.Accepted = Accepted_Values(Case.Type, Case.Bit_Length, Case.Allowed);
-    EXPECT_EQ(Warning.Text(), Case.Line);
-  }
-}
-
-TEST(ParameterValueCheck, AQuestionListsTheFirstWarningsAndCountsTheRest)
-{
-  TParameter_Value_Warning Warning;
-  Warning.Fault = TValue_Fault::Not_A_Number;
-  EXPECT_EQ(Listed_Warnings({}), "");
-  EXPECT_EQ(Listed_Warnings({Warning, Warning}), Warning.Text() + "\n" + Warning.Text());
-  const std::string Many = Listed_Warnings(std::vector<TParameter_Value_Warning>(25, Warning));
-  EXPECT_EQ(std::count(Many.begin(), Many.end(), '\n'), 20);
-  EXPECT_TRUE(Many.ends_with("\n... and 5 more"));
 }
 
 } // namespace

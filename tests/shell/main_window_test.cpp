@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -16,6 +19,7 @@
 #include "text/ProjectTexts.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/MessageSeam.h"
+#include "ui/ProblemListDialog.h"
 
 namespace {
 
@@ -202,7 +206,7 @@ TEST(MainWindow, StepFourThatCannotCompileSaysWhyAndWritesNothing)
   EXPECT_FALSE(std::filesystem::exists(Dir.Path / "PROJECTS" / "Plant" / "bin" / "bank2.bin"));
 }
 
-TEST(MainWindow, StepFourAsksBeforeWritingValuesThatDoNotFitTheirParameter)
+TEST(MainWindow, StepFourListsTheNetworksProblemsAndWritesOnlyWhenCompiledAnyway)
 {
   TTempFolder Dir;
   Dir.Write("Vorlix.xml", Settings_Naming_Plant);
@@ -211,23 +215,67 @@ TEST(MainWindow, StepFourAsksBeforeWritingValuesThatDoNotFitTheirParameter)
   const std::filesystem::path Data = std::filesystem::path(VORLIX_TEST_DATA_DIR) / "image";
   const std::string Gsdml = "GSDML-V2.4-Vorlix-ImageTest-20240101.xml";
   Dir.Write("PROJECTS/Plant/GSDML/" + Gsdml, Read_File(Data / Gsdml));
-  std::string Network = Read_File(Data / "two_subslots" / "PROFINET_Master_Network.xml");
+  const std::string Clean = Read_File(Data / "two_subslots" / "PROFINET_Master_Network.xml");
+  std::string Network = Clean;
   Network.replace(Network.find("Value=\"258\""), 11, "Value=\"70000\"");
+  Network.replace(Network.find("IPAddress=\"192.168.0.20\""), 24, "IPAddress=\"\"");
   Dir.Write("PROJECTS/Plant/PROFINET_Master_Network.xml", Network);
   TFVorlixeFirmWare Window(Dir.Path);
 
-  TMessageLog No(false);
+  TMessageLog Back(false);
   Window.Btn_Click(Window.Btn_CreateBin);
-  ASSERT_EQ(No.Shown.size(), 1u);
-  EXPECT_EQ(No.Shown[0].Text_Index, 2685);
-  EXPECT_EQ(No.Shown[0].Buttons, TMsgButtons::Yes_No);
-  EXPECT_NE(No.Shown[0].Detail.find("parameter \"Filter\": value \"70000\""), std::string::npos);
+  ASSERT_EQ(Back.Shown.size(), 1u);
+  EXPECT_EQ(Back.Shown[0].Text_Index, Text_Problems_Question);
+  EXPECT_EQ(Back.Shown[0].Buttons, TMsgButtons::Back_Anyway);
+  EXPECT_EQ(Back.Shown[0].Lines,
+            (std::vector<std::string>{
+                "Device #0 io-station-1: The IP address is empty: the converter gets 0.0.0.0",
+                "Device #0 io-station-1: slot 1, subslot 1, record index 100, parameter \"Filter\": value \"70000\" "
+                "lies outside the range of Unsigned16 (0..65535); the converter gets 4464"}));
   EXPECT_FALSE(std::filesystem::exists(Plant / "bin" / "bank1.bin"));
   EXPECT_FALSE(std::filesystem::exists(Plant / "bin" / "bank2.bin"));
 
-  No.Answer = true;
+  Back.Answer = true;
   Window.Btn_Click(Window.Btn_CreateBin);
-  EXPECT_EQ(No.Indexes(), (std::vector<int>{2685, 2685}));
+  EXPECT_EQ(Back.Shown.size(), 2u);
   EXPECT_EQ(std::filesystem::file_size(Plant / "bin" / "bank1.bin"), 2048u);
   EXPECT_TRUE(std::filesystem::exists(Plant / "bin" / "bank2.bin"));
+
+  // Without problems no question: the banks are written at once.
+  Dir.Write("PROJECTS/Plant/PROFINET_Master_Network.xml", Clean);
+  std::filesystem::remove(Plant / "bin" / "bank1.bin");
+  Window.Btn_Click(Window.Btn_CreateBin);
+  EXPECT_EQ(Back.Shown.size(), 2u);
+  EXPECT_EQ(std::filesystem::file_size(Plant / "bin" / "bank1.bin"), 2048u);
+}
+
+TEST(MainWindow, TheProblemListShowsEveryLineAndGoesBackByDefault)
+{
+  TProblem_List_Dialog Dialog(Text_Problems_Question, {"Device #0 a: one", "Device #1 b: two"});
+  EXPECT_EQ(Dialog.windowTitle().toStdString(), Lang_Text(Text_Problems_Caption));
+  EXPECT_EQ(Dialog.L_Question->text().toStdString(), Lang_Text(Text_Problems_Question));
+  const QAbstractItemModel* Lines = Dialog.LB_Problems->model();
+  ASSERT_EQ(Lines->rowCount(), 2);
+  EXPECT_EQ(Lines->index(1, 0).data().toString().toStdString(), "Device #1 b: two");
+  EXPECT_EQ(Dialog.LB_Problems->accessibleName().toStdString(), Lang_Text(Text_Problems_Caption));
+  EXPECT_EQ(Dialog.Btn_Back->text().toStdString(), Lang_Text(Text_Problems_Back));
+  EXPECT_EQ(Dialog.Btn_Compile_Anyway->text().toStdString(), Lang_Text(Text_Problems_Compile_Anyway));
+  EXPECT_TRUE(Dialog.Btn_Back->isDefault());
+  EXPECT_FALSE(Dialog.Btn_Compile_Anyway->isDefault());
+
+  const auto Answer = [&Dialog](const std::function<void()>& Act) {
+    Dialog.setResult(-1);
+    Dialog.open();
+    Act();
+    return Dialog.isVisible() ? -1 : Dialog.result();
+  };
+  const auto Press = [&Dialog](Qt::Key Key) {
+    QKeyEvent Event(QEvent::KeyPress, Key, Qt::NoModifier);
+    QCoreApplication::sendEvent(Dialog.LB_Problems, &Event);
+  };
+  EXPECT_EQ(Answer([&] { Press(Qt::Key_Return); }), QDialog::Rejected);
+  EXPECT_EQ(Answer([&] { Press(Qt::Key_Escape); }), QDialog::Rejected);
+  EXPECT_EQ(Answer([&] { Dialog.close(); }), QDialog::Rejected);
+  EXPECT_EQ(Answer([&] { Dialog.Btn_Back->click(); }), QDialog::Rejected);
+  EXPECT_EQ(Answer([&] { Dialog.Btn_Compile_Anyway->click(); }), QDialog::Accepted);
 }

@@ -1,8 +1,8 @@
 #include "network/gui/DeviceTableModel.h"
 
-#include <QStringList>
-
 #include "gsdml/GSDML.h"
+#include "network/DeviceProblems.h"
+#include "text/LangTexts.h"
 #include "ui/QtText.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int Txt_First_Header = 1102;
 TDevice_Table_Model::TDevice_Table_Model(const TDevice_List& Devices, QIcon Warning_Icon, QObject* Parent)
     : QAbstractTableModel(Parent), Devices(Devices), Warning_Icon(std::move(Warning_Icon))
 {
-  Check_Stations();
+  Check_Network();
 }
 
 int TDevice_Table_Model::rowCount(const QModelIndex& Parent) const
@@ -35,10 +35,11 @@ QVariant TDevice_Table_Model::data(const QModelIndex& Index, int Role) const
   switch (Role) {
   case Qt::DisplayRole: return Cell_Text(Index.row(), Index.column());
   case Qt::DecorationRole:
-    if (Index.column() == Column_Number && !Problems(Index.row()).empty()) return Warning_Icon;
+    if (Index.column() == Column_Number && !Problem_Lines(Index.row()).empty()) return Warning_Icon;
     return {};
-  case Qt::ToolTipRole: {
-    const QString Text = Problems_Text(Index.row());
+  case Qt::ToolTipRole:
+  case Qt::AccessibleDescriptionRole: {
+    const QString Text = Problem_Lines(Index.row()).join('\n');
     return Text.isEmpty() ? QVariant() : QVariant(Text);
   }
   default: return {};
@@ -61,33 +62,34 @@ Qt::ItemFlags TDevice_Table_Model::flags(const QModelIndex& Index) const
 void TDevice_Table_Model::Reset()
 {
   beginResetModel();
-  Check_Stations();
+  Check_Network();
   endResetModel();
 }
 
 void TDevice_Table_Model::Devices_Changed()
 {
-  Check_Stations();
+  Check_Network();
   emit dataChanged(index(0, 0), index(rowCount() - 1, Column_Count - 1));
 }
 
+// The problem lines are worded in the new language too.
 void TDevice_Table_Model::Texts_Changed()
 {
   emit headerDataChanged(Qt::Horizontal, 0, Column_Count - 1);
-  emit dataChanged(index(0, 0), index(rowCount() - 1, Column_Count - 1), {Qt::ToolTipRole});
+  Devices_Changed();
 }
 
-std::vector<TStation_Problem> TDevice_Table_Model::Problems(int Row) const
+QStringList TDevice_Table_Model::Problem_Lines(int Row) const
 {
-  if (Row < 0 || static_cast<size_t>(Row) >= Warnings.size()) return {};
-  return Warnings[static_cast<size_t>(Row)];
+  QStringList Lines;
+  for (const TNetwork_Problem& Problem : Problems)
+    if (Problem.Device == Row) Lines << Q(Problem.Line);
+  return Lines;
 }
 
-void TDevice_Table_Model::Check_Stations()
+void TDevice_Table_Model::Check_Network()
 {
-  std::vector<TStation> Stations;
-  for (const auto& Device : Devices) Stations.push_back({Device->NameOfStation, Device->IPAddress});
-  Warnings = Station_Problems(Stations);
+  Problems = ::Network_Problems(Device_List_Facts(Devices), Lang_Texts);
 }
 
 QString TDevice_Table_Model::Cell_Text(int Row, int Column) const
@@ -102,11 +104,4 @@ QString TDevice_Table_Model::Cell_Text(int Row, int Column) const
   case Column_Name_Of_Station: return Q(Device.NameOfStation);
   default: return {};
   }
-}
-
-QString TDevice_Table_Model::Problems_Text(int Row) const
-{
-  QStringList Lines;
-  for (const TStation_Problem Problem : Problems(Row)) Lines << Lang_QText(Station_Problem_Text(Problem));
-  return Lines.join('\n');
 }

@@ -1,15 +1,17 @@
 // The network editor's device list as a read-only table: one row per device with its
 // number, vendor, families and name of station, or one blank row while the network is
-// empty. A row whose name of station or address draws a warning carries an icon, and its
-// tooltip names every problem.
+// empty. A row whose device has problems (names, addresses, parameter values; see
+// network/ProblemLines.h) carries an icon, and its tooltip and accessible description hold
+// every problem line, so screen readers announce them with the row.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QIcon>
+#include <QStringList>
 #include <vector>
 
 #include "network/NetworkFile.h"
-#include "network/StationNameCheck.h"
+#include "network/ProblemLines.h"
 
 // Grid column widths in pixels, in column order.
 inline constexpr int Device_Column_Widths[] = {65, 200, 200, 200, 200, 158};
@@ -37,20 +39,22 @@ public:
 
   // The list gained or lost devices: every row is rebuilt and the selection is lost.
   void Reset();
-  // Values of devices already shown changed (a name of station, an address).
+  // Values of devices already shown changed (a name of station, an address, parameter
+  // values); the problem lines are checked again.
   void Devices_Changed();
   // The header texts follow a language change.
   void Texts_Changed();
 
-  // The warnings of device Row; empty for a blank row.
-  std::vector<TStation_Problem> Problems(int Row) const;
+  // The problems of the network as edited, one line each, in list order.
+  const std::vector<TNetwork_Problem>& Network_Problems() const { return Problems; }
+  // The problem lines of device Row; empty for a blank row.
+  QStringList Problem_Lines(int Row) const;
 
 private:
-  void Check_Stations();
+  void Check_Network();
   QString Cell_Text(int Row, int Column) const;
-  QString Problems_Text(int Row) const;
 
   const TDevice_List& Devices;
   QIcon Warning_Icon;
-  std::vector<std::vector<TStation_Problem>> Warnings;
+  std::vector<TNetwork_Problem> Problems;
 };

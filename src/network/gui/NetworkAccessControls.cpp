@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -27,6 +28,7 @@ constexpr int Client_Height = 583;
 constexpr int List_Panel_Height = 247;
 constexpr int Properties_Height = 193;
 constexpr int Button_Width = 150;
+constexpr int Problem_List_Height = 72;
 
 // Positions inside the properties panel.
 constexpr int Label_Left = 16;
@@ -58,6 +60,7 @@ constexpr int Txt_New_Session = 1136;  // followed by its hint
 constexpr int Txt_CycTime = 1119;
 constexpr int Txt_Update = 1120; // followed by the list's hint
 constexpr int Txt_Answer = 1122; // followed by the list's hint
+constexpr int Txt_Network_Problems = 1160;
 
 QLabel* Make_Label(QWidget* Parent, const char* Name, int Top, bool Bold = false)
 {
@@ -89,6 +92,12 @@ void Build_Device_List(TNetwork_Access_Controls& C)
   C.ACG_ListDevice->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   C.ACG_ListDevice->horizontalHeader()->setStretchLastSection(false);
   Column->addWidget(C.ACG_ListDevice, 1);
+  C.L_Network_Problems = Make<QLabel>(C.P_ListDevice, "L_Network_Problems");
+  Column->addWidget(C.L_Network_Problems);
+  C.LB_Network_Problems = Make<QListView>(C.P_ListDevice, "LB_Network_Problems");
+  C.LB_Network_Problems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  C.LB_Network_Problems->setFixedHeight(Problem_List_Height);
+  Column->addWidget(C.LB_Network_Problems);
 
   C.P_ListDev_Btn = Make<QWidget>(C.P_ListDevice, "P_ListDev_Btn");
   auto* Buttons = new QHBoxLayout(C.P_ListDev_Btn);
@@ -138,6 +147,7 @@ void Build_Properties_Panel(TNetwork_Access_Controls& C)
 void Set_Tab_Order(QDialog* Window, const TNetwork_Access_Controls& C)
 {
   QWidget* Order[] = {C.ACG_ListDevice,
+                      C.LB_Network_Problems,
                       C.Btn_Add_Catalog,
                       C.Btn_Delete_Device,
                       C.Btn_Modules,
@@ -184,6 +194,8 @@ void Set_Network_Access_Texts(QDialog* Window, const TNetwork_Access_Controls& C
 {
   Set_Frame_Lang(Window, C.Frame, Frame_Texts);
   C.ACG_ListDevice->setAccessibleName(Lang_QText(Txt_List_Name));
+  C.L_Network_Problems->setText(Lang_QText(Txt_Network_Problems));
+  Name_After_Label(C.L_Network_Problems, C.LB_Network_Problems);
   const std::pair<QPushButton*, int> Buttons[] = {
       {C.Btn_Add_Catalog, Txt_Add_Catalog}, {C.Btn_Delete_Device, Txt_Delete_Device}, {C.Btn_Modules, Txt_Modules}};
   for (const auto& [Button, Text] : Buttons) {

@@ -9,6 +9,7 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -20,6 +21,9 @@ struct TNetwork_Access_Controls {
   QSplitter* Splitter1;
   QWidget* P_ListDevice;
   QTableView* ACG_ListDevice;
+  // The problems of the network as edited, one line each, under the grid; hidden when none.
+  QLabel* L_Network_Problems;
+  QListView* LB_Network_Problems;
   QWidget* P_ListDev_Btn;
   QPushButton* Btn_Add_Catalog;
   QPushButton* Btn_Delete_Device;

@@ -7,11 +7,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStringListModel>
 #include <QStyle>
 #include <QTableView>
 #include <QWheelEvent>
@@ -82,6 +84,7 @@ void TFPROFINET_Network_Access::FormCreate()
   Device_Table = new TDevice_Table_Model(List_PROFINET_Device, style()->standardIcon(QStyle::SP_MessageBoxWarning),
                                          ACG_ListDevice);
   ACG_ListDevice->setModel(Device_Table);
+  LB_Network_Problems->setModel(new QStringListModel(LB_Network_Problems));
   for (int K = 0; K < TDevice_Table_Model::Column_Count; ++K)
     ACG_ListDevice->setColumnWidth(K, Device_Column_Widths[K]);
   Connect_Controls();
@@ -104,6 +107,9 @@ void TFPROFINET_Network_Access::Connect_Controls()
           [this](const QModelIndex& Index) { ACG_ListDeviceDblClickCell(Index.row() + 1); });
   // A double click below the rows reaches no cell: the view reports it only to its viewport.
   ACG_ListDevice->viewport()->installEventFilter(this);
+  // Every change of the devices reaches the grid's model, so the problem list follows it.
+  connect(Device_Table, &QAbstractItemModel::modelReset, this, &TFPROFINET_Network_Access::Show_Network_Problems);
+  connect(Device_Table, &QAbstractItemModel::dataChanged, this, &TFPROFINET_Network_Access::Show_Network_Problems);
   connect(Btn_Add_Catalog, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_Add_CatalogClick);
   connect(Btn_Delete_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_Delete_DeviceClick);
   connect(Btn_Modules, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_ModulesClick);
@@ -318,8 +324,18 @@ void TFPROFINET_Network_Access::Modules_Definition()
   TPROFINET_Device& Device = *List_PROFINET_Device[static_cast<size_t>(Index)];
   FPROFINET_Modules_Def->Tables.Device = &Device;
   FPROFINET_Modules_Def->Prepare_Temp_Data();
-  if (FPROFINET_Modules_Def->exec() == QDialog::Accepted)
-    Apply_Working_Slots(Device, FPROFINET_Modules_Def->Tables.SlotList);
+  if (FPROFINET_Modules_Def->exec() != QDialog::Accepted) return;
+  Apply_Working_Slots(Device, FPROFINET_Modules_Def->Tables.SlotList);
+  Device_Table->Devices_Changed();
+}
+
+void TFPROFINET_Network_Access::Show_Network_Problems()
+{
+  QStringList Lines;
+  for (const TNetwork_Problem& Problem : Device_Table->Network_Problems()) Lines << Q(Problem.Line);
+  static_cast<QStringListModel*>(LB_Network_Problems->model())->setStringList(Lines);
+  L_Network_Problems->setVisible(!Lines.isEmpty());
+  LB_Network_Problems->setVisible(!Lines.isEmpty());
 }
 
 bool TFPROFINET_Network_Access::E_Dev_DevProp_Exit(QObject* Sender)

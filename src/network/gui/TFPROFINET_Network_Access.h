@@ -32,6 +32,8 @@ public:
   void Add_Device();
   void Delete_Device();
   void Modules_Definition();
+  // The problem list under the grid, from the grid's model.
+  void Show_Network_Problems();
   // Rebuilds List_PROFINET_Device from the network file; the caller empties it first.
   TNetwork_Load_Result Load_PROFINET_Network_Project();
   // Writes List_PROFINET_Device to the network file; false (after telling the user) when
