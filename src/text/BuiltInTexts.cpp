@@ -171,6 +171,9 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1135, "Answer Time must be lower or equal to 1920"}, // message: answer factor too large
     {1136, "Automatic new session when StationProblemIndicator is active"}, // `CB_Dev_DevProp_New_Session_SPI`
     {1137, "Automatic new session when StationProblemIndicator is active"}, // hint of `CB_Dev_DevProp_New_Session_SPI`
+    {1140, "Discard the changes made to the PROFINET network?"}, // question: cancel the network editor with changes
+    {1141, "Discard the changes made to the modules of this device?"}, // question: cancel the module editor with changes
+    {1142, "Delete this device together with the modules chosen for it?"}, // question: delete a device with modules
     {1200, "PROFINET Modules/Submodules Definition"}, // module editor caption
     {1201, "Definition Module and/or Submodules of PROFINET Device"}, // module editor `L_SW_Desc`
     {1202, "OK"}, // module editor `Btn_OK`

@@ -3,6 +3,7 @@
 // language files written for the original table stay valid and can add translations.
 //
 // Reserved blocks:
+//   1140 to 1159  network and module editors: discard and delete questions
 //   2650 to 2659  communication parameters window
 //   2660 to 2669  device catalog
 //   2670 to 2679  PROFINET network editors
@@ -14,6 +15,11 @@
 // an entry of the built-in table in text/BuiltInTexts.cpp; the shipped language files in
 // resources/LANGUAGE then need a line for it (a test checks that they cover the table).
 #pragma once
+
+// Network and module editors: questions before changes are dropped.
+inline constexpr int Text_Discard_Network_Changes = 1140;
+inline constexpr int Text_Discard_Module_Changes = 1141;
+inline constexpr int Text_Delete_Device_With_Modules = 1142;
 
 // Communication parameters window.
 inline constexpr int Text_ParGen_Unreadable = 2650; // "ParGen.xml" is not well-formed
