@@ -170,11 +170,16 @@ bool Write_Files_Atomically(const std::vector<TFile_Content>& Files)
   return Ok;
 }
 
-bool Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesystem::path& Target)
+std::string Xml_File_Text(const pugi::xml_document& Document)
 {
   std::ostringstream Out;
   Document.save(Out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return Write_File_Atomically(Target, Out.str());
+  return Out.str();
+}
+
+bool Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesystem::path& Target)
+{
+  return Write_File_Atomically(Target, Xml_File_Text(Document));
 }
 
 bool Keep_Unreadable_File(const std::filesystem::path& File)

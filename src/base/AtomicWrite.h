@@ -57,3 +57,5 @@ bool Keep_Unreadable_File(const std::filesystem::path& File);
 // Saves an XML document as this program writes all its XML files: UTF-8, no declaration,
 // one element a line indented by two blanks.
 bool Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesystem::path& Target);
+// The bytes Save_Xml_Atomically writes for Document.
+std::string Xml_File_Text(const pugi::xml_document& Document);

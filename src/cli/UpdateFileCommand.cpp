@@ -1,12 +1,12 @@
 #include "cli/UpdateFileCommand.h"
 
-#include <array>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <system_error>
 
 #include "text/TextRoutines.h"
+#include "update/DeviceAddress.h"
 #include "update/UpdateParameterFile.h"
 
 namespace {
@@ -62,9 +62,10 @@ int Run_Update_File_Command(const TCliArgs& Args)
   }
   if (Config_Dir.empty() || Address.empty() || !Option) return Usage();
 
-  std::array<std::string, 4> Parts;
-  if (!Check_IP_Text(Address, Parts)) {
-    std::cerr << "vorlix-cli update-file: " << Address << " is not an IPv4 address\n";
+  // The updater would send to it: an address no device can have is refused as the update
+  // window refuses it.
+  if (!Can_Be_Device_Address(Address)) {
+    std::cerr << "vorlix-cli update-file: " << Address << " is not an IPv4 address of a device\n";
     return Exit_Usage;
   }
   if (!std::filesystem::is_directory(Config_Dir)) {
@@ -73,7 +74,7 @@ int Run_Update_File_Command(const TCliArgs& Args)
   }
   // The updater may run from anywhere: every file it is told about has a full path.
   const std::filesystem::path Program_Dir = Program_Folder();
-  const TUpdate_Request Request{.IP_Address_Dev = Parts[0] + "." + Parts[1] + "." + Parts[2] + "." + Parts[3],
+  const TUpdate_Request Request{.IP_Address_Dev = IP_Text_Without_Blanks(Address),
                                 .Option = *Option,
                                 .Read_Back = Read_Back,
                                 .Dir_Master = Program_Dir / Master_Folder_Name,

@@ -1,5 +1,6 @@
 #include "network/DeviceEditing.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -31,7 +32,7 @@ bool Name_Of_Station_Fits(std::string_view Name)
 bool IP_Address_Valid(std::string_view Text)
 {
   std::array<std::string, 4> Parts;
-  return Check_IP_Text(Text, Parts);
+  return Text.empty() || Check_IP_Text(Text, Parts);
 }
 
 TUpdate_Time_Change Change_Update_Time(TPROFINET_Device& Device, int32_t Position, long double& Answer_Ms)
@@ -55,12 +56,7 @@ long double Min_Update_Time_Ms(const TPROFINET_Device& Device)
   return static_cast<long double>(Device.MinDevInterval) * Time_Base_Ms;
 }
 
-void Take_First_Accepted_Update_Time(TPROFINET_Device& Device)
+bool Device_Has_Modules(const TPROFINET_Device& Device)
 {
-  for (size_t Position = 0; Position < Device.UpdateTimeVal.size(); ++Position) {
-    if (Device.CheckUpdateTime(static_cast<int32_t>(Position))) {
-      Device.UpdateTime = static_cast<int32_t>(Position);
-      return;
-    }
-  }
+  return std::ranges::any_of(Device.SlotList, [](const auto& Slot) { return !Slot->Fixed && Slot->Selected_Module; });
 }

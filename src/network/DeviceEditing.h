@@ -14,7 +14,8 @@ class TPROFINET_Device;
 // True when the name has at most Max_Name_Of_Station_Length characters (not bytes).
 bool Name_Of_Station_Fits(std::string_view Name);
 
-// True when the text is a dotted IPv4 address the converter takes.
+// True when the text is a dotted IPv4 address the converter takes, or empty: a device may be
+// left without an address while the network is being built.
 bool IP_Address_Valid(std::string_view Text);
 
 enum class TUpdate_Time_Change {
@@ -35,7 +36,6 @@ bool Change_Answer_Time(TPROFINET_Device& Device, int32_t Position, long double&
 // The shortest update time the device accepts, in milliseconds.
 long double Min_Update_Time_Ms(const TPROFINET_Device& Device);
 
-// A new device starts at the first update time it accepts, so the time the editor shows and
-// the send clock and reduction ratio the converter is given agree from the start. When it
-// accepts none, the device keeps what its build set.
-void Take_First_Accepted_Update_Time(TPROFINET_Device& Device);
+// True when a slot other than the access point's holds a module: deleting such a device
+// drops choices the user made, so the editor asks first.
+bool Device_Has_Modules(const TPROFINET_Device& Device);

@@ -8,8 +8,8 @@
 
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
-#include "network/DeviceEditing.h"
-#include "network/NetworkFile.h"
+#include "network/NewDeviceStation.h"
+#include "params/ParGenFile.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool Copy_Into(const std::filesystem::path& From, const std::filesystem::path& T
 std::unique_ptr<TPROFINET_Device> Device_From_Catalog(const std::filesystem::path& Catalog_File,
                                                       const std::filesystem::path& Project_Folder,
                                                       const std::string& DeviceName,
-                                                      const std::string& DeviceCategoryRef,
+                                                      const std::string& DeviceCategoryRef, const TDevice_List& Network,
                                                       std::string_view Decimal_Separator)
 {
   const std::filesystem::path Gsdml_Folder = Project_Folder / Gsdml_Folder_Name;
@@ -45,6 +45,10 @@ std::unique_ptr<TPROFINET_Device> Device_From_Catalog(const std::filesystem::pat
   Device->DeviceCategoryRef = DeviceCategoryRef;
   Device->SetGSDML(std::move(Document));
   Device->ReadInfoFromGSDML(Decimal_Separator);
-  Take_First_Accepted_Update_Time(*Device);
+  Take_Starting_Update_Time(*Device);
+  Device->NameOfStation = Unique_Name_Of_Station(Valid_Name_Of_Station(Device->NameOfStation), Network);
+  TParGen_Set Converter;
+  Load_ParGen(Project_Folder / ParGen_File_Name, Converter);
+  Device->IPAddress = Next_Free_IP_Address(Converter, Network);
   return Device;
 }

@@ -8,15 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "network/NetworkFile.h"
 #include "network/ProfinetDevice.h"
 
 // Copies Catalog_File into Project_Folder's GSDML folder (replacing a copy of that name, and
 // never leaving a half-written one), decodes the copy and builds the device for the access
-// point DeviceName (narrowed by DeviceCategoryRef), at the first update time it accepts.
-// Null when the file cannot be copied or the copy does not decode; a copy that was written
-// stays in the folder.
+// point DeviceName (narrowed by DeviceCategoryRef). The device starts with a valid name of
+// station from the access point's implementation type and an address after the converter's
+// own (from the configuration's parameter file, or the defaults without one), neither used
+// in Network, and at its starting update time (NewDeviceStation.h). Null when the file
+// cannot be copied or the copy does not decode; a copy that was written stays in the folder.
 std::unique_ptr<TPROFINET_Device> Device_From_Catalog(const std::filesystem::path& Catalog_File,
                                                       const std::filesystem::path& Project_Folder,
                                                       const std::string& DeviceName,
-                                                      const std::string& DeviceCategoryRef,
+                                                      const std::string& DeviceCategoryRef, const TDevice_List& Network,
                                                       std::string_view Decimal_Separator);

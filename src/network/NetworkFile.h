@@ -17,6 +17,14 @@
 
 using TDevice_List = std::vector<std::unique_ptr<TPROFINET_Device>>;
 
+// The bytes Save_PROFINET_Netword_Project writes for the list. The network editor compares
+// them with those of the network as it was opened to tell whether anything would be lost.
+std::string Network_File_Text(const TDevice_List& List_PROFINET_Device);
+
+// The slots as the network file writes them for a device holding SlotList: the module
+// editor compares its working copy with the device's own slots this way.
+std::string Slots_File_Text(const TSlot_List& SlotList);
+
 // Writes the whole list to the network file in Project_Folder, replacing it. False when the
 // file could not be written (the old file then stays as it was).
 bool Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,

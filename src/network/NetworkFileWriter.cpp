@@ -116,13 +116,26 @@ void Write_Device(pugi::xml_node Network, const TPROFINET_Device& Device)
 
 } // namespace
 
-bool Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
-                                   const std::filesystem::path& Project_Folder)
+std::string Network_File_Text(const TDevice_List& List_PROFINET_Device)
 {
   pugi::xml_document Document;
   pugi::xml_node Root = Document.append_child(Network_Xml::Root);
   Document.append_child(pugi::node_comment).set_value(Version_Comment);
   pugi::xml_node Network = Root.append_child(Network_Xml::Network);
   for (const auto& Device : List_PROFINET_Device) Write_Device(Network, *Device);
-  return Save_Xml_Atomically(Document, Project_Folder / Network_File_Name);
+  return Xml_File_Text(Document);
+}
+
+std::string Slots_File_Text(const TSlot_List& SlotList)
+{
+  pugi::xml_document Document;
+  pugi::xml_node Slots = Document.append_child(Network_Xml::Slots);
+  for (const auto& Slot : SlotList) Write_Slot(Slots, *Slot);
+  return Xml_File_Text(Document);
+}
+
+bool Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
+                                   const std::filesystem::path& Project_Folder)
+{
+  return Write_File_Atomically(Project_Folder / Network_File_Name, Network_File_Text(List_PROFINET_Device));
 }

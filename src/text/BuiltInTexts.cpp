@@ -171,6 +171,9 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1135, "Answer Time must be lower or equal to 1920"}, // message: answer factor too large
     {1136, "Automatic new session when StationProblemIndicator is active"}, // `CB_Dev_DevProp_New_Session_SPI`
     {1137, "Automatic new session when StationProblemIndicator is active"}, // hint of `CB_Dev_DevProp_New_Session_SPI`
+    {1140, "Discard the changes made to the PROFINET network?"}, // question: cancel the network editor with changes
+    {1141, "Discard the changes made to the modules of this device?"}, // question: cancel the module editor with changes
+    {1142, "Delete this device together with the modules chosen for it?"}, // question: delete a device with modules
     {1160, "Problems of the network"}, // Step 4 window caption; name of the problem lists
     {1161, "The network has problems. The converter gets what each line says. Go back to correct them, or compile anyway?"}, // Step 4 question over the problem list
     {1162, "Go Back"}, // Step 4 problem list: default button, writes nothing

@@ -4,6 +4,7 @@
 // translations.
 //
 // Reserved blocks:
+//   1140 to 1159  network and module editors: discard and delete questions
 //   1160 to 1179  problem list of a network (Step 4, network editor)
 //   1180 to 1189  module editor: what a parameter's value cell shows
 //   2650 to 2659  communication parameters window
@@ -17,6 +18,11 @@
 // an entry of the built-in table in text/BuiltInTexts.cpp; the shipped language files in
 // resources/LANGUAGE then need a line for it (a test checks that they cover the table).
 #pragma once
+
+// Network and module editors: questions before changes are dropped.
+inline constexpr int Text_Discard_Network_Changes = 1140;
+inline constexpr int Text_Discard_Module_Changes = 1141;
+inline constexpr int Text_Delete_Device_With_Modules = 1142;
 
 // Communication parameters window.
 inline constexpr int Text_ParGen_Unreadable = 2650; // "ParGen.xml" is not well-formed

@@ -127,6 +127,13 @@ bool Check_IP_Text(std::string_view Text, std::array<std::string, 4>& Parts)
   return All_Valid;
 }
 
+std::string IP_Text_Without_Blanks(std::string_view Text)
+{
+  std::array<std::string, Ip_Part_Count> Parts;
+  if (!Check_IP_Text(Text, Parts)) return std::string(Text);
+  return Parts[0] + "." + Parts[1] + "." + Parts[2] + "." + Parts[3];
+}
+
 bool IP_Text_To_Bytes(std::string_view Text, std::array<uint8_t, 4>& Bytes)
 {
   if (Text.empty()) return true;

@@ -21,6 +21,11 @@ uint32_t Text_To_UInt32_Def(std::string_view Text, uint32_t Default);
 // from 0 to 255. The parts come back trimmed, whatever the result.
 bool Check_IP_Text(std::string_view Text, std::array<std::string, 4>& Parts);
 
+// An address Check_IP_Text accepts as it is stored: its four parts joined by dots, without
+// the blanks around them, so that the text kept, shown and compiled is one address. Leading
+// zeros stay as typed. Any other text comes back unchanged.
+std::string IP_Text_Without_Blanks(std::string_view Text);
+
 // Returns the error flag: true when the text is empty (bytes untouched) or a part is not
 // an integer from 0 to 255 (that byte becomes 0).
 bool IP_Text_To_Bytes(std::string_view Text, std::array<uint8_t, 4>& Bytes);

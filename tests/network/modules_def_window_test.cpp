@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "GsdmlFixture.h"
+#include "MessageLog.h"
 #include "network/gui/ModulesDefModels.h"
 #include "network/gui/TFPROFINET_Modules_Def.h"
 #include "text/LangTexts.h"
@@ -209,7 +210,10 @@ TEST_F(ModulesDefWindow, TheKeyboardMovesEditsCommitsAndDrops)
   EXPECT_EQ(Window.result(), QDialog::Accepted);
   Window.show();
   Table->setFocus();
+  // The working copy still differs from the device, so Escape asks before it drops it.
+  TMessageLog Log;
   Press(Table, Qt::Key_Escape);
+  EXPECT_EQ(Log.Indexes(), std::vector<int>{1141});
   EXPECT_TRUE(Window.isHidden());
   EXPECT_EQ(Window.result(), QDialog::Rejected);
 }

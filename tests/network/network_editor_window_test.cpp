@@ -13,6 +13,7 @@
 
 #include "NetworkEditorFixture.h"
 #include "base/AtomicWrite.h"
+#include "image/ImageCompiler.h"
 #include "network/NetworkFile.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(NetworkEditor, ADoubleClickBelowTheRowsOpensTheCatalog)
   EXPECT_EQ(Cell(*Editor, 0, TDevice_Table_Model::Column_Vendor), "Leuze electronic GmbH + Co. KG");
   EXPECT_EQ(Cell(*Editor, 0, TDevice_Table_Model::Column_Main_Family), "Ident Systems");
   EXPECT_EQ(Cell(*Editor, 0, TDevice_Table_Model::Column_Product_Family), "Leuze");
-  EXPECT_EQ(Cell(*Editor, 0, TDevice_Table_Model::Column_Name_Of_Station), "netX");
+  EXPECT_EQ(Cell(*Editor, 0, TDevice_Table_Model::Column_Name_Of_Station), "netx");
   EXPECT_EQ(Cell(*Editor, 0, TDevice_Table_Model::Column_Mnemonic), "");
   EXPECT_TRUE(fs::exists(Project.Path / "GSDML" / Leuze));
 }
@@ -67,13 +68,59 @@ TEST_F(NetworkEditor, NameOfStationAndAddressAreCheckedWhenAnEditIsLeft)
   EXPECT_EQ(Cell(*Editor, 0, TDevice_Table_Model::Column_Name_Of_Station), Name_31);
 
   EXPECT_FALSE(Type(*Editor, Editor->E_Dev_DevProp_IPAddress, "192.168.1.300"));
-  EXPECT_EQ(Device(0).IPAddress, "");
+  EXPECT_EQ(Device(0).IPAddress, "192.168.0.11");
   EXPECT_TRUE(Type(*Editor, Editor->E_Dev_DevProp_IPAddress, "192.168.001.010"));
   EXPECT_EQ(Device(0).IPAddress, "192.168.001.010");
   EXPECT_EQ(Log.Indexes(), (std::vector<int>{1131, 1132}));
 
   Editor->CB_Dev_DevProp_New_Session_SPI->click();
   EXPECT_TRUE(Device(0).NewSessionSPI);
+}
+
+// What the edit shows, the network file holds and the image compiler makes of it are one
+// address; blanks around the parts are dropped, leading zeros stay.
+TEST_F(NetworkEditor, AddressesAreStoredShownAndCompiledWithoutBlanks)
+{
+  const struct {
+    const char* Typed;
+    const char* Stored;
+    std::array<uint8_t, 4> Compiled;
+  } Cases[] = {
+      {" 192 . 168 . 1 . 10 ", "192.168.1.10", {192, 168, 1, 10}},
+      {"192.168.1 .10", "192.168.1.10", {192, 168, 1, 10}},
+      {"192.168.001.010", "192.168.001.010", {192, 168, 1, 10}},
+  };
+  for (const auto& C : Cases) {
+    Reopen();
+    Add(Sample_App_Leaf);
+    TMessageLog Log;
+    EXPECT_TRUE(Type(*Editor, Editor->E_Dev_DevProp_IPAddress, C.Typed)) << C.Typed;
+    EXPECT_EQ(Device(0).IPAddress, C.Stored) << C.Typed;
+    EXPECT_EQ(Editor->E_Dev_DevProp_IPAddress->text().toStdString(), C.Stored) << C.Typed;
+    Editor->Btn_OK->click();
+    EXPECT_TRUE(Log.Indexes().empty()) << C.Typed;
+    EXPECT_NE(Read_File(Project.Path / Network_File_Name).find(std::string("IPAddress=\"") + C.Stored + "\""),
+              std::string::npos)
+        << C.Typed;
+    TConfiguration_Image Image;
+    ASSERT_TRUE(Compile_Image(Project.Path, Image).Ok) << C.Typed;
+    EXPECT_EQ(Image.Tables.Rules[0].IP_Address, C.Compiled) << C.Typed;
+    fs::remove(Project.Path / Network_File_Name);
+  }
+}
+
+// An address may be left for later: emptying the edit is no error and stores no address.
+TEST_F(NetworkEditor, AnEmptyAddressIsStoredEmptyWithoutAMessage)
+{
+  Add(Sample_App_Leaf);
+  ASSERT_NE(Device(0).IPAddress, "");
+  TMessageLog Log;
+  EXPECT_TRUE(Type(*Editor, Editor->E_Dev_DevProp_IPAddress, ""));
+  EXPECT_EQ(Device(0).IPAddress, "");
+  EXPECT_TRUE(Type(*Editor, Editor->E_Dev_DevProp_IPAddress, ""));
+  EXPECT_TRUE(Log.Indexes().empty());
+  Editor->Btn_OK->click();
+  EXPECT_NE(Read_File(Project.Path / Network_File_Name).find("IPAddress=\"\""), std::string::npos);
 }
 
 TEST_F(NetworkEditor, OKChecksTheEditThatStillHasTheFocus)
@@ -183,9 +230,12 @@ TEST_F(NetworkEditor, OKSavesTheNetworkAndCancelDropsTheChanges)
   EXPECT_EQ(Editor->Selected_Device(), 0);
   EXPECT_EQ(Editor->E_Dev_DevProp_NameStation->text().toStdString(), "io-sample");
 
+  TMessageLog Log;
   Add(Dataman_Leaf);
   Editor->Btn_Delete_Device->click();
   Editor->Btn_Cancel->click();
+  // The new device already holds modules; once it is deleted, the network is the one opened.
+  EXPECT_EQ(Log.Indexes(), std::vector<int>{1142});
   EXPECT_EQ(Editor->result(), QDialog::Rejected);
   Editor->show();
   ASSERT_EQ(Editor->List_PROFINET_Device.size(), 2u);
@@ -201,7 +251,7 @@ TEST_F(NetworkEditor, DeletingTheLastDeviceLeavesOneBlankRowAndAnEmptyPanel)
   Editor->Btn_Delete_Device->click();
   ASSERT_EQ(Editor->List_PROFINET_Device.size(), 1u);
   EXPECT_EQ(Editor->Selected_Device(), 0);
-  EXPECT_EQ(Editor->CB_Dev_CycTime_Update->currentText().toStdString(), "1");
+  EXPECT_EQ(Editor->CB_Dev_CycTime_Update->currentText().toStdString(), "2");
 
   Editor->Btn_Delete_Device->click();
   EXPECT_TRUE(Editor->List_PROFINET_Device.empty());
@@ -228,6 +278,7 @@ TEST_F(NetworkEditor, DeleteAndModulesNeedASelectedDevice)
 
 TEST_F(NetworkEditor, TheModuleEditorChangesTheSelectedDeviceOnlyOnOK)
 {
+  TMessageLog Log;
   Add(Sample_App_Leaf);
   Add(Sample_App_Leaf);
   // Slot 1 of the second device gets a module; the first device stays as it was.
@@ -252,6 +303,7 @@ TEST_F(NetworkEditor, TheModuleEditorChangesTheSelectedDeviceOnlyOnOK)
         TWorking_Slots::Choose_Module(*Modules_Def->Tables.SlotList.at(2), "Echo Module");
         Modules_Def->Btn_Cancel->click();
       }));
+  EXPECT_EQ(Log.Indexes(), std::vector<int>{1141});
   EXPECT_EQ(Device(1).SlotList.at(2)->Selected_Module, nullptr);
 
   Editor->Btn_OK->click();
@@ -269,11 +321,11 @@ TEST_F(NetworkEditor, ClickingTheHeaderOrARowShowsThatDevice)
   // The header row holds no device: leaving an edit now changes none.
   EXPECT_EQ(Editor->Selected_Device(), -1);
   Type(*Editor, Editor->E_Dev_DevProp_NameStation, "");
-  EXPECT_EQ(Device(1).NameOfStation, "netX");
+  EXPECT_EQ(Device(1).NameOfStation, "netx");
   Editor->ACG_ListDevice->selectRow(0);
-  EXPECT_EQ(Editor->CB_Dev_CycTime_Update->currentText().toStdString(), "1");
+  EXPECT_EQ(Editor->CB_Dev_CycTime_Update->currentText().toStdString(), "2");
   Editor->ACG_ListDevice->selectRow(1);
-  EXPECT_EQ(Editor->E_Dev_DevProp_NameStation->text().toStdString(), "netX");
+  EXPECT_EQ(Editor->E_Dev_DevProp_NameStation->text().toStdString(), "netx");
 }
 
 TEST_F(NetworkEditor, DevicesTheLoaderLeftOutAreNamedWhenTheEditorOpens)
@@ -443,8 +495,8 @@ TEST_F(NetworkEditor, TheWheelScrollsThePropertiesInsteadOfChangingATiming)
   QWheelEvent Turn(Centre, List->mapToGlobal(Centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                    false);
   QApplication::sendEvent(List, &Turn);
-  EXPECT_EQ(List->currentIndex(), 0);
-  EXPECT_EQ(Device(0).UpdateTime, 0);
+  EXPECT_EQ(List->currentIndex(), 1);
+  EXPECT_EQ(Device(0).UpdateTime, 1);
   EXPECT_GT(Editor->ScrollBox1->verticalScrollBar()->value(), 0);
 }
 

@@ -240,6 +240,9 @@ TEST_F(ParGenWindow, OKWritesExactlyTheEighteenElementsWhateverTheOlderFileHeld)
   List("Cb_Serial_Parity")->setCurrentIndex(0);
   List("CB_Serial_StopBits")->setCurrentIndex(1);
   Edit("E_PROFINET_Master_GAT1")->setText("abc"); // gateway not ticked: saved as shown
+  // Blanks around a byte are not kept: the file holds the number the converter gets.
+  Edit("E_PROFINET_Master_IP2")->setText(" 168 ");
+  Edit("E_PROFINET_Master_SM4")->setText("0 ");
   TMessageLog Log;
   Window.Btn_OKClick();
   EXPECT_TRUE(Log.Shown.empty());

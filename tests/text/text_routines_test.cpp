@@ -70,6 +70,33 @@ TEST(CheckIpText, Cases)
   }
 }
 
+// What is stored is what the image compiler reads back: blanks around the parts would make
+// it compile another address.
+TEST(IpTextWithoutBlanks, StoresTheAddressTheCompilerReads)
+{
+  struct Case {
+    const char* Typed;
+    const char* Stored;
+    std::array<uint8_t, 4> Compiled;
+  };
+  const Case Cases[] = {
+      {" 192 . 168 . 1 . 10 ", "192.168.1.10", {192, 168, 1, 10}},
+      {"192.168.1 .10", "192.168.1.10", {192, 168, 1, 10}},
+      {"192.168.001.010", "192.168.001.010", {192, 168, 1, 10}}, // leading zeros stay as typed
+      {"\t10.0.0.1\r\n", "10.0.0.1", {10, 0, 0, 1}},
+  };
+  for (const Case& C : Cases) {
+    const std::string Stored = IP_Text_Without_Blanks(C.Typed);
+    EXPECT_EQ(Stored, C.Stored) << C.Typed;
+    std::array<uint8_t, 4> Bytes{};
+    EXPECT_FALSE(IP_Text_To_Bytes(Stored, Bytes)) << C.Typed;
+    EXPECT_EQ(Bytes, C.Compiled) << C.Typed;
+  }
+  // A text that is no address is not touched.
+  for (const char* Refused : {"", " 192.168.1 ", "192.168.1.300 ", "a . b . c . d"})
+    EXPECT_EQ(IP_Text_Without_Blanks(Refused), Refused);
+}
+
 TEST(IpTextToBytes, Cases)
 {
   struct Case {

@@ -274,6 +274,36 @@ TEST_F(BootWindow, ProbeOutcomes)
   }
 }
 
+// An address no device can have is refused before anything is sent: 0.0.0.0 would be
+// answered by this machine, a multicast or broadcast address by no single device.
+TEST_F(BootWindow, AddressesNoDeviceCanHaveAreRefusedBeforeAnyProbe)
+{
+  const std::array<const char*, 4> Refused[] = {
+      {"0", "0", "0", "0"}, {"0", "1", "2", "3"}, {"224", "0", "0", "1"}, {"255", "255", "255", "255"}};
+  for (const auto& Address : Refused) {
+    TMessageLog Log;
+    TBoot_Under_Test Boot;
+    Boot.Set_Address(Address);
+    Boot.Window.Btn_UpdateClick();
+    EXPECT_EQ(Log.Indexes(), std::vector<int>{1037}) << Address[0] << "." << Address[3];
+    EXPECT_TRUE(Boot.Echo->Requests.empty()) << Address[0] << "." << Address[3];
+    EXPECT_TRUE(Boot.Started.empty());
+    EXPECT_EQ(Last_IP_Address, "127.0.0.9");
+    EXPECT_FALSE(std::filesystem::exists(Work.Parameter_File()));
+  }
+  // Loopback still goes on; blanks around the parts are not kept.
+  TMessageLog Log;
+  TBoot_Under_Test Boot;
+  Boot.Set_Address({" 127", "0 ", "0", " 1 "});
+  Boot.Window.Btn_UpdateClick();
+  EXPECT_TRUE(Log.Indexes().empty());
+  ASSERT_FALSE(Boot.Echo->Requests.empty());
+  EXPECT_EQ(Boot.Echo->Requests[0].Host, "127.0.0.1");
+  EXPECT_EQ(Last_IP_Address, "127.0.0.1");
+  EXPECT_EQ(Text(Boot.Window.E_IP1->text()) + Text(Boot.Window.E_IP2->text()), "1270");
+  EXPECT_NE(Read_File(Work.Parameter_File()).find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>"), std::string::npos);
+}
+
 TEST_F(BootWindow, SuccessfulProbeRemembersTheChoicesAndWritesTheFile)
 {
   TBoot_Under_Test Boot;

@@ -48,6 +48,8 @@ TEST(UpdateFileCommand, RefusesWhatItCannotWrite)
       {"update-file " + Config + " --ip 10.0.0.7", 2},                               // no option
       {"update-file " + Config + " --ip 10.0.0.7 --option 3", 2},                    // no such option
       {"update-file " + Config + " --ip 10.0.0.256 --option 1", 2},                  // not an address
+      {"update-file " + Config + " --ip 0.0.0.0 --option 1", 2},                     // no device's address
+      {"update-file " + Config + " --ip 224.0.0.1 --option 1", 2},                   // nor a multicast one
       {"update-file " + Config + " --ip 10.0.0.7 --option 1 --bank 1", 2},           // unknown argument
       {"update-file " + Quoted(Dir.Path / "none") + " --ip 10.0.0.7 --option 1", 1}, // no such configuration
   };

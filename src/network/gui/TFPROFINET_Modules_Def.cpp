@@ -7,9 +7,12 @@
 #include <QSplitter>
 #include <QTableView>
 
+#include "network/WorkingSlots.h"
 #include "network/gui/ModulesDefModels.h"
+#include "text/ProjectTexts.h"
 #include "ui/CellEditorDelegate.h"
 #include "ui/Controls.h"
+#include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
 
@@ -176,6 +179,14 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(int Row, int Column, std:
 void TFPROFINET_Modules_Def::ASG_SlotModuleClickCell(int Row)
 {
   Param_Model->Rebuild([&] { Tables.ASG_SlotModuleClickCell(Row); });
+}
+
+void TFPROFINET_Modules_Def::reject()
+{
+  if (isVisible() && Tables.Device && Working_Slots_Differ(*Tables.Device, Tables.SlotList) &&
+      !Show_Message(Text_Discard_Module_Changes, TMsgKind::Confirmation, TMsgButtons::Yes_No))
+    return;
+  QDialog::reject();
 }
 
 void TFPROFINET_Modules_Def::Merge_Record_Rows()

@@ -5,7 +5,8 @@
 //
 // The network editor sets Tables.Device, calls Prepare_Temp_Data and shows the window with
 // exec(); after OK it hands Tables.SlotList to Apply_Working_Slots. Everything here works on that working
-// copy, so Cancel (or closing the window) leaves the device as it was.
+// copy, so Cancel (or closing the window) leaves the device as it was, once the user has
+// agreed to lose what was changed.
 #pragma once
 
 #include <QDialog>
@@ -58,6 +59,11 @@ public:
   TParam_Table_Model* Param_Model;
   TCell_Editor_Delegate* Slot_Delegate;
   TCell_Editor_Delegate* Param_Delegate;
+
+public slots:
+  // Cancel, Escape and the close button: when the working copy differs from the device, only
+  // after the user agrees to lose the changes.
+  void reject() override;
 
 protected:
   void showEvent(QShowEvent* Event) override;

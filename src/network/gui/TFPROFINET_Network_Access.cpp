@@ -30,11 +30,15 @@
 #include "network/gui/DeviceTableModel.h"
 #include "network/gui/TFPROFINET_Modules_Def.h"
 #include "text/DecimalSeparator.h"
+#include "text/ProjectTexts.h"
+#include "text/TextRoutines.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 
 namespace {
 
+constexpr int Txt_Device_Number = 1102;
+constexpr int Txt_Name_Of_Station = 1115;
 constexpr int Txt_Select_Before_Delete = 1128;
 constexpr int Txt_Too_Many_Devices = 1129;
 constexpr int Txt_Select_Before_Modules = 1130;
@@ -150,6 +154,7 @@ void TFPROFINET_Network_Access::FormShow()
   } else {
     Show_Data_Device(-1);
   }
+  Opened_Network_Text = Network_File_Text(List_PROFINET_Device);
   Report_Load(Loaded);
 }
 
@@ -284,7 +289,7 @@ void TFPROFINET_Network_Access::Select_Device_From_Catalog()
   if (!Chosen) return;
   std::unique_ptr<TPROFINET_Device> Device =
       Device_From_Catalog(Chosen->File_Path(), Dir_Project, FPROFINETCatalog->Selected_Device,
-                          FPROFINETCatalog->Selected_CategoryRef, Separator());
+                          FPROFINETCatalog->Selected_CategoryRef, List_PROFINET_Device, Separator());
   if (!Device) return;
   List_PROFINET_Device.push_back(std::move(Device));
   Show_Device_List();
@@ -302,6 +307,12 @@ void TFPROFINET_Network_Access::Delete_Device()
   }
   const auto Row = static_cast<size_t>(Rows.first().row());
   if (Row >= List_PROFINET_Device.size()) return;
+  const TPROFINET_Device& Device = *List_PROFINET_Device[Row];
+  if (Device_Has_Modules(Device) &&
+      !Show_Message(Text_Delete_Device_With_Modules, TMsgKind::Confirmation, TMsgButtons::Yes_No,
+                    S(Lang_QText(Txt_Device_Number)) + " " + std::to_string(Row) + ", " +
+                        S(Lang_QText(Txt_Name_Of_Station)) + " \"" + Device.NameOfStation + "\""))
+    return;
   List_PROFINET_Device.erase(List_PROFINET_Device.begin() + static_cast<std::ptrdiff_t>(Row));
   Show_Device_List();
   if (List_PROFINET_Device.empty()) {
@@ -358,7 +369,8 @@ bool TFPROFINET_Network_Access::E_Dev_DevProp_Exit(QObject* Sender)
       Focus_Back(E_Dev_DevProp_IPAddress);
       return false;
     }
-    Device.IPAddress = Text;
+    Device.IPAddress = IP_Text_Without_Blanks(Text);
+    E_Dev_DevProp_IPAddress->setText(Q(Device.IPAddress));
   } else {
     return true;
   }
@@ -410,6 +422,24 @@ void TFPROFINET_Network_Access::Btn_OKClick()
     return;
   if (!Save_PROFINET_Netword_Project()) return;
   accept();
+}
+
+bool TFPROFINET_Network_Access::Has_Changes() const
+{
+  if (Network_File_Text(List_PROFINET_Device) != Opened_Network_Text) return true;
+  const int Index = Selected_Device();
+  if (Index < 0) return false;
+  const TPROFINET_Device& Device = *List_PROFINET_Device[static_cast<size_t>(Index)];
+  return S(E_Dev_DevProp_NameStation->text()) != Device.NameOfStation ||
+         S(E_Dev_DevProp_IPAddress->text()) != Device.IPAddress;
+}
+
+void TFPROFINET_Network_Access::reject()
+{
+  if (isVisible() && Has_Changes() &&
+      !Show_Message(Text_Discard_Network_Changes, TMsgKind::Confirmation, TMsgButtons::Yes_No))
+    return;
+  QDialog::reject();
 }
 
 bool TFPROFINET_Network_Access::FormMouseWheel(int Wheel_Delta, const QPoint& Mouse_Pos)

@@ -62,6 +62,9 @@ public:
   // Position of the device in the selected grid row; -1 when no row holding a device is
   // selected.
   int Selected_Device() const;
+  // True when closing now would lose something: the network differs from the one opened, or
+  // an edit holds text not yet taken into the selected device.
+  bool Has_Changes() const;
 
   TDevice_List List_PROFINET_Device;
   // The windows this one opens; set by the program start.
@@ -69,6 +72,10 @@ public:
   TFPROFINET_Modules_Def* FPROFINET_Modules_Def = nullptr;
 
   TDevice_Table_Model* Device_Table;
+
+public slots:
+  // Cancel, Escape and the close button: with changes, only after the user agrees to lose them.
+  void reject() override;
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -83,4 +90,6 @@ private:
   // The network file could not be read when the window opened: OK keeps it beside before
   // writing the new one.
   bool Network_File_Unreadable = false;
+  // The network file as the network stood when the window opened, written the way OK would.
+  std::string Opened_Network_Text;
 };

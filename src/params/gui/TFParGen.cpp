@@ -20,6 +20,7 @@
 #include "params/ParGenCheck.h"
 #include "params/ParGenFile.h"
 #include "text/ProjectTexts.h"
+#include "text/TextRoutines.h"
 #include "ui/Accessibility.h"
 #include "ui/CategoryPanel.h"
 #include "ui/Controls.h"
@@ -324,9 +325,10 @@ TParGen_Set TFParGen::Shown_Set() const
 {
   TParGen_Set Set;
   for (int K = 0; K < Address_Byte_Count; ++K) {
-    Set.PROFINET_Master_IP[K] = S(E_PROFINET_Master_IP[K]->text());
-    Set.PROFINET_Master_SM[K] = S(E_PROFINET_Master_SM[K]->text());
-    Set.PROFINET_Master_GAT[K] = S(E_PROFINET_Master_GAT[K]->text());
+    // Blanks around a byte are not kept: the file then holds the number the converter gets.
+    Set.PROFINET_Master_IP[K] = Trim_Text(S(E_PROFINET_Master_IP[K]->text()));
+    Set.PROFINET_Master_SM[K] = Trim_Text(S(E_PROFINET_Master_SM[K]->text()));
+    Set.PROFINET_Master_GAT[K] = Trim_Text(S(E_PROFINET_Master_GAT[K]->text()));
   }
   Set.PROFINET_Master_EN_GAT = CB_PROFINET_Master_GAT->isChecked();
   Set.PROFINET_Master_NAME_STA = S(E_PROFINET_Master_NameStation->text());

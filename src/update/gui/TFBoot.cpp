@@ -17,6 +17,7 @@
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
 #include "ui/WindowLook.h"
+#include "update/DeviceAddress.h"
 #include "update/IcmpEchoClient.h"
 #include "update/UpdateParameterFile.h"
 #include "update/UpdateTexts.h"
@@ -157,11 +158,7 @@ void TFBoot::FormShow()
   L_SW_Code->setText(Q(SW_Code));
   L_SW_Code->adjustSize();
   setFixedSize(Client_Width, Client_Height);
-  std::array<std::string, 4> Parts;
-  if (!Last_IP_Address.empty() && Check_IP_Text(Last_IP_Address, Parts)) {
-    const auto Fields = Address_Fields();
-    for (int K = 0; K < 4; ++K) Fields[K]->setText(Q(Parts[K]));
-  }
+  if (!Last_IP_Address.empty()) Show_Address(Last_IP_Address);
   if (Last_Update_Option >= 0 && Last_Update_Option < Update_Option_Count)
     CB_Update_Options->setCurrentIndex(Last_Update_Option);
   CB_Update_Option_Read_Back->setChecked(Last_Read_Back);
@@ -184,7 +181,15 @@ std::string TFBoot::Typed_Address() const
   const auto Fields = Address_Fields();
   QString Address = Fields[0]->text();
   for (int K = 1; K < 4; ++K) Address += Byte_Separator + Fields[K]->text();
-  return Address.toStdString();
+  return IP_Text_Without_Blanks(S(Address));
+}
+
+void TFBoot::Show_Address(const std::string& Address)
+{
+  std::array<std::string, 4> Parts;
+  if (!Check_IP_Text(Address, Parts)) return;
+  const auto Fields = Address_Fields();
+  for (int K = 0; K < 4; ++K) Fields[K]->setText(Q(Parts[K]));
 }
 
 void TFBoot::KeyPress(QObject* Sender, QChar& Key)
@@ -242,6 +247,14 @@ bool TFBoot::Compile_XML_Parameter_New_Boot()
 void TFBoot::Btn_UpdateClick()
 {
   if (Busy) return;
+  // Refused before anything is sent: such an address is answered by this machine or by no
+  // single device, and the answer would be taken for the converter's.
+  if (!Can_Be_Device_Address(Typed_Address())) {
+    Show_Message(Txt_Check_IP_Address, TMsgKind::Error);
+    return;
+  }
+  // The fields show the address as it is probed, remembered and handed on.
+  Show_Address(Typed_Address());
   // The firmware image is delivered beside the program, not made here: without it the
   // updater would be sent to the converter with nothing to write.
   const std::filesystem::path Firmware = Firmware_Image_File(Dir_Master);

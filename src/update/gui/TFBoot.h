@@ -86,8 +86,10 @@ protected:
 
 private:
   std::array<QLineEdit*, 4> Address_Fields() const;
-  // The four fields joined with ".", as typed.
+  // The four fields joined with ".", without blanks around the parts (as typed otherwise).
   std::string Typed_Address() const;
+  // Puts the four parts of Address into the fields; nothing when Check_IP_Text refuses it.
+  void Show_Address(const std::string& Address);
   // Keeps the user from starting a second probe or closing the window while one runs.
   void Set_Busy(bool Busy);
   void Start_Updater();
