@@ -134,6 +134,10 @@ TValue_Problem Value_Problem(std::string_view Value, std::string_view Data_Type,
   Problem.Data_Type = Data_Type;
   Problem.Bit_Length = Bit_Length;
   Problem.Fault = Check_Parameter_Value(Problem.Value, Data_Type, Bit_Length, Allowed_Values);
-  if (Problem.Fault != TValue_Fault::None) Problem.Accepted = Accepted_Values(Data_Type, Bit_Length, Allowed_Values);
+  // A value outside its type or bit field is named with that range, whatever the allowed
+  // values say: the range is what decides what the converter gets.
+  const bool Outside_Range = Problem.Fault == TValue_Fault::Outside_Type || Problem.Fault == TValue_Fault::Outside_Bits;
+  if (Problem.Fault != TValue_Fault::None)
+    Problem.Accepted = Accepted_Values(Data_Type, Bit_Length, Outside_Range ? std::string_view() : Allowed_Values);
   return Problem;
 }

@@ -58,6 +58,9 @@ TEST(ProblemLines, EachValueLineSaysWhatTheConverterGets)
        "value \"5000000000\" does not fit the bits of the BitArea (0..15); nothing is written: the record keeps its "
        "constant bytes (or zero) there"},
       {"Unsigned8", 0, 0, "1 3 5", "2", "value \"2\" lies outside the allowed values 1 3 5; the converter gets 2"},
+      // Outside its type as well as its allowed values: the line names the type's range.
+      {"Unsigned8", 0, 0, "0..2", "300",
+       "value \"300\" lies outside the range of Unsigned8 (0..255); the converter gets 44"},
       {"Float64", 0, 0, "0..1", "2.5", "value \"2.5\" lies outside the allowed values 0..1; the converter gets 2.5"},
   };
   for (const auto& Case : Cases) {
