@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr size_t Max_Label_Length = 63;
 constexpr std::string_view Fallback_Name = "device";
 constexpr int First_Suffix = 2;
 constexpr int Address_Bits = 32;
@@ -54,8 +53,8 @@ std::string Valid_Labels(std::string_view Name)
   size_t Start = 0;
   while (Start <= Name.size()) {
     const size_t Dot = std::min(Name.find('.', Start), Name.size());
-    const std::string_view Label =
-        Without_Hyphens_Around(Without_Hyphens_Around(Name.substr(Start, Dot - Start)).substr(0, Max_Label_Length));
+    const std::string_view Label = Without_Hyphens_Around(
+        Without_Hyphens_Around(Name.substr(Start, Dot - Start)).substr(0, Max_Name_Label_Length));
     if (!Label.empty()) {
       if (!Result.empty()) Result += '.';
       Result += Label;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr size_t Max_Label_Length = 63;
 constexpr std::string_view Port_Prefix = "port-";
 constexpr size_t Port_Digits = 3;
 constexpr size_t Port_Extension_Digits = 5;
@@ -90,7 +89,7 @@ std::vector<TStation_Problem> Name_Of_Station_Problems(std::string_view Name)
   std::vector<TStation_Problem> Problems;
   const std::vector<std::string_view> Labels = Labels_Of(Name);
   if (!std::ranges::all_of(Name, Allowed_Character)) Problems.push_back(TStation_Problem::Name_Characters);
-  if (std::ranges::any_of(Labels, [](std::string_view L) { return L.empty() || L.size() > Max_Label_Length; }))
+  if (std::ranges::any_of(Labels, [](std::string_view L) { return L.empty() || L.size() > Max_Name_Label_Length; }))
     Problems.push_back(TStation_Problem::Name_Label_Length);
   if (std::ranges::any_of(Labels, [](std::string_view L) { return L.starts_with('-') || L.ends_with('-'); }))
     Problems.push_back(TStation_Problem::Name_Hyphen);

@@ -5,9 +5,13 @@
 // stored files and the converter may rely on them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A label of a name of station (the text between dots) has at most this many characters.
+inline constexpr size_t Max_Name_Label_Length = 63;
 
 enum class TStation_Problem {
   Same_Name,         // another device has the same name of station
