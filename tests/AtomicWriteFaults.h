@@ -1,5 +1,6 @@
 // Fault injection for the atomic writes: every system call an atomic write makes is logged,
-// and the call a test names (the n-th write, sync, rename or link) fails with EIO. The
+// and the call a test names (the n-th write, sync, rename or link) fails with the error it
+// names, EIO unless told. The
 // system's own calls are back when the object goes.
 #pragma once
 
@@ -15,8 +16,8 @@
 class TAtomic_Write_Faults {
 public:
   // Fail_Step "write", "sync", "rename" or "link" (empty: nothing fails); Fail_At from 1, 0 for every call.
-  explicit TAtomic_Write_Faults(std::string Fail_Step = "", int Fail_At = 0)
-      : Fail_Step(std::move(Fail_Step)), Fail_At(Fail_At)
+  explicit TAtomic_Write_Faults(std::string Fail_Step = "", int Fail_At = 0, int Error = EIO)
+      : Fail_Step(std::move(Fail_Step)), Fail_At(Fail_At), Error(Error)
   {
     const TAtomic_Write_Calls System = System_Atomic_Write_Calls();
     TAtomic_Write_Calls& Calls = Atomic_Write_Calls();
@@ -48,11 +49,12 @@ private:
     Log.push_back(Entry);
     const int Count = ++Counts[Step];
     if (Step != Fail_Step || (Fail_At != 0 && Count != Fail_At)) return false;
-    errno = EIO;
+    errno = Error;
     return true;
   }
 
   std::string Fail_Step;
   int Fail_At;
+  int Error;
   std::map<std::string, int> Counts;
 };

@@ -1,17 +1,20 @@
 #include "base/AtomicWrite.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "base/FileContent.h"
+#include "base/TemporaryFiles.h"
 
 TAtomic_Write_Calls System_Atomic_Write_Calls()
 {
@@ -33,57 +36,92 @@ std::filesystem::path Previous_Path(const std::filesystem::path& Target)
   return Target.parent_path() / ("." + Target.filename().string() + ".previous");
 }
 
-// Writes Content to a new temporary file beside Target with the given mode and returns its
-// path, or an empty path when it could not be written completely.
-std::string Write_Temporary(const std::filesystem::path& Target, std::string_view Content, std::filesystem::perms Mode)
+// The reason the system gave for the failed call that set Error.
+TWrite_Result Failure(int Error)
 {
-  std::string Temp = (Target.parent_path() / ("." + Target.filename().string() + ".XXXXXX")).string();
-  const int Fd = mkstemp(Temp.data());
-  if (Fd < 0) return {};
+  return {false, std::strerror(Error)};
+}
+
+// A temporary file beside its target, open and locked until it is renamed or removed, so no
+// other write takes it for one a killed write left behind.
+struct TTemporary {
+  std::string Path;
+  int Fd = -1;
+};
+
+void Close(TTemporary& Temp)
+{
+  if (Temp.Fd >= 0) close(Temp.Fd);
+  Temp.Fd = -1;
+}
+
+void Discard(TTemporary& Temp)
+{
+  if (!Temp.Path.empty()) std::remove(Temp.Path.c_str());
+  Temp.Path.clear();
+  Close(Temp);
+}
+
+// Writes Content to a new temporary file beside Target with the given mode. On a failure the
+// temporary is gone again and Temp is empty.
+TWrite_Result Write_Temporary(const std::filesystem::path& Target, std::string_view Content,
+                              std::filesystem::perms Mode, TTemporary& Temp)
+{
+  Temp.Path = Temporary_Template(Target);
+  Temp.Fd = mkstemp(Temp.Path.data());
+  if (Temp.Fd < 0) {
+    const int Error = errno;
+    Temp.Path.clear();
+    return Failure(Error);
+  }
+  flock(Temp.Fd, LOCK_EX);
   // mkstemp creates 0600; the descriptor stays writable whatever mode the file gets.
-  fchmod(Fd, static_cast<mode_t>(Mode));
+  fchmod(Temp.Fd, static_cast<mode_t>(Mode));
   const char* Data = Content.data();
   size_t Left = Content.size();
-  bool Ok = true;
+  int Error = 0;
   while (Left > 0) {
-    const ssize_t Written = Atomic_Write_Calls().Write(Fd, Data, Left);
+    const ssize_t Written = Atomic_Write_Calls().Write(Temp.Fd, Data, Left);
     if (Written < 0) {
       if (errno == EINTR) continue;
-      Ok = false;
+      Error = errno;
       break;
     }
     Data += Written;
     Left -= static_cast<size_t>(Written);
   }
-  if (Ok && Atomic_Write_Calls().Sync(Fd) != 0) Ok = false;
-  if (close(Fd) != 0) Ok = false;
-  if (!Ok) {
-    std::remove(Temp.c_str());
-    return {};
-  }
-  return Temp;
+  if (Error == 0 && Atomic_Write_Calls().Sync(Temp.Fd) != 0) Error = errno;
+  if (Error == 0) return {};
+  Discard(Temp);
+  return Failure(Error);
 }
 
 // Keeps the file at Target, if there is one, under its previous name: a second hard link, or
-// on a file system without them a copy written like any other file. False when a file is
+// on a file system without them a copy written like any other file. A failure when a file is
 // there and cannot be kept.
-bool Keep_Previous(const std::filesystem::path& Target, bool& Existed)
+TWrite_Result Keep_Previous(const std::filesystem::path& Target, bool& Existed)
 {
   struct stat Status {};
   Existed = lstat(Target.c_str(), &Status) == 0;
-  if (!Existed) return errno == ENOENT;
+  if (!Existed) return errno == ENOENT ? TWrite_Result{} : Failure(errno);
   const std::filesystem::path Previous = Previous_Path(Target);
   std::remove(Previous.c_str());
-  if (Atomic_Write_Calls().Link(Target.c_str(), Previous.c_str()) == 0) return true;
+  if (Atomic_Write_Calls().Link(Target.c_str(), Previous.c_str()) == 0) return {};
   std::string Content;
   std::string Error;
-  if (!Read_Whole_File(Target, Content, Error)) return false;
-  const std::string Temp = Write_Temporary(
-      Previous, Content, static_cast<std::filesystem::perms>(Status.st_mode) & std::filesystem::perms::mask);
-  if (Temp.empty()) return false;
-  if (Atomic_Write_Calls().Rename(Temp.c_str(), Previous.c_str()) == 0) return true;
-  std::remove(Temp.c_str());
-  return false;
+  if (!Read_Whole_File(Target, Content, Error)) return {false, Error};
+  TTemporary Temp;
+  const TWrite_Result Written = Write_Temporary(
+      Previous, Content, static_cast<std::filesystem::perms>(Status.st_mode) & std::filesystem::perms::mask, Temp);
+  if (!Written) return Written;
+  const int Renamed = Atomic_Write_Calls().Rename(Temp.Path.c_str(), Previous.c_str());
+  const int Rename_Error = errno;
+  if (Renamed == 0) {
+    Close(Temp);
+    return {};
+  }
+  Discard(Temp);
+  return Failure(Rename_Error);
 }
 
 // Puts back what stood at Target before the write: its kept file, or nothing.
@@ -98,68 +136,69 @@ void Put_Back(const std::filesystem::path& Target, bool Existed)
 
 // A rename is on the disk only once its folder is synced. A file system that cannot sync a
 // folder (EINVAL) keeps its renames as it can, which is no failure of the write.
-bool Sync_Folders(const std::vector<TFile_Content>& Files)
+TWrite_Result Sync_Folders(const std::vector<TFile_Content>& Files)
 {
   std::set<std::filesystem::path> Folders;
   for (const TFile_Content& File : Files) Folders.insert(File.Target.parent_path());
-  bool Ok = true;
+  TWrite_Result Result;
   for (const std::filesystem::path& Folder : Folders) {
     const int Fd = open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (Fd < 0) {
-      Ok = false;
+      if (Result) Result = Failure(errno);
       continue;
     }
-    if (Atomic_Write_Calls().Sync(Fd) != 0 && errno != EINVAL) Ok = false;
+    if (Atomic_Write_Calls().Sync(Fd) != 0 && errno != EINVAL && Result) Result = Failure(errno);
     close(Fd);
   }
-  return Ok;
+  return Result;
 }
 
 } // namespace
 
-bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content)
+TWrite_Result Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content)
 {
   return Write_Files_Atomically({{Target, Content}});
 }
 
-bool Write_Files_Atomically(const std::vector<TFile_Content>& Files)
+TWrite_Result Write_Files_Atomically(const std::vector<TFile_Content>& Files)
 {
-  const size_t Count = Files.size();
-  std::vector<std::string> Temps;
-  const auto Remove_Temps = [&Temps] {
-    for (const std::string& Temp : Temps) {
-      if (!Temp.empty()) std::remove(Temp.c_str());
-    }
-  };
   for (const TFile_Content& File : Files) {
-    std::string Temp = Write_Temporary(File.Target, File.Content, File.Mode);
-    if (Temp.empty()) {
+    Remove_Stale_Temporaries(File.Target);
+    Remove_Stale_Temporaries(Previous_Path(File.Target));
+  }
+  const size_t Count = Files.size();
+  std::vector<TTemporary> Temps(Count);
+  const auto Remove_Temps = [&Temps] {
+    for (TTemporary& Temp : Temps) Discard(Temp);
+  };
+  for (size_t I = 0; I < Count; ++I) {
+    const TWrite_Result Written = Write_Temporary(Files[I].Target, Files[I].Content, Files[I].Mode, Temps[I]);
+    if (!Written) {
       Remove_Temps();
-      return false;
+      return Written;
     }
-    Temps.push_back(std::move(Temp));
   }
 
   // The old files stay reachable until every new one stands, so any failure below can put
   // all of them back.
   std::vector<char> Existed(Count, 0);
   size_t Kept = 0;
-  bool Ok = true;
-  for (; Ok && Kept < Count; ++Kept) {
+  TWrite_Result Result;
+  for (; Result && Kept < Count; ++Kept) {
     bool Was_There = false;
-    Ok = Keep_Previous(Files[Kept].Target, Was_There);
+    Result = Keep_Previous(Files[Kept].Target, Was_There);
     Existed[Kept] = Was_There;
   }
   size_t Renamed = 0;
-  for (; Ok && Renamed < Count; ++Renamed) {
-    if (Atomic_Write_Calls().Rename(Temps[Renamed].c_str(), Files[Renamed].Target.c_str()) != 0) {
-      Ok = false;
+  for (; Result && Renamed < Count; ++Renamed) {
+    if (Atomic_Write_Calls().Rename(Temps[Renamed].Path.c_str(), Files[Renamed].Target.c_str()) != 0) {
+      Result = Failure(errno);
       break;
     }
-    Temps[Renamed].clear();
+    Temps[Renamed].Path.clear();
   }
-  if (Ok) Ok = Sync_Folders(Files);
-  if (!Ok) {
+  if (Result) Result = Sync_Folders(Files);
+  if (!Result) {
     for (size_t I = Renamed; I-- > 0;) Put_Back(Files[I].Target, Existed[I]);
     if (Renamed > 0) Sync_Folders(Files);
   }
@@ -167,7 +206,12 @@ bool Write_Files_Atomically(const std::vector<TFile_Content>& Files)
   for (size_t I = 0; I < Kept; ++I) {
     if (Existed[I]) std::remove(Previous_Path(Files[I].Target).c_str());
   }
-  return Ok;
+  return Result;
+}
+
+std::string With_Reason(const std::string& Detail, const TWrite_Result& Failed)
+{
+  return Detail + ": " + Failed.Reason;
 }
 
 std::string Xml_File_Text(const pugi::xml_document& Document)
@@ -177,16 +221,16 @@ std::string Xml_File_Text(const pugi::xml_document& Document)
   return Out.str();
 }
 
-bool Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesystem::path& Target)
+TWrite_Result Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesystem::path& Target)
 {
   return Write_File_Atomically(Target, Xml_File_Text(Document));
 }
 
-bool Keep_Unreadable_File(const std::filesystem::path& File)
+TWrite_Result Keep_Unreadable_File(const std::filesystem::path& File)
 {
   std::string Content;
   std::string Error;
-  if (!Read_Whole_File(File, Content, Error)) return false;
+  if (!Read_Whole_File(File, Content, Error)) return {false, Error};
   std::filesystem::path Kept = File;
   Kept += Unreadable_Suffix;
   return Write_File_Atomically(Kept, Content);

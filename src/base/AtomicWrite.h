@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,13 +16,25 @@ namespace pugi {
 class xml_document;
 }
 
-// Returns false when the file could not be written; the old file is then left as it was.
-bool Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content);
+// The outcome of a write. A failed one carries the reason the system gave for it, such as
+// "No space left on device", for the message that names the file.
+struct TWrite_Result {
+  bool Ok = true;
+  std::string Reason;
+  explicit operator bool() const { return Ok; }
+};
+
+// Detail, the file a message names, followed by the reason Failed gives.
+std::string With_Reason(const std::string& Detail, const TWrite_Result& Failed);
+
+// A temporary a killed write left beside the target is removed at the next write of it.
+// Fails when the file could not be written; the old file is then left as it was.
+TWrite_Result Write_File_Atomically(const std::filesystem::path& Target, std::string_view Content);
 
 // Files that belong together: every content is written and synced before any target is
 // replaced, and when a replacement or the sync of the folder fails, the targets already
-// replaced get their old files back. After a false result all of the old files are in
-// place; after a true one all of the new files are, synced to the disk with their folder.
+// replaced get their old files back. After a failure all of the old files are in
+// place; after a success all of the new files are, synced to the disk with their folder.
 struct TFile_Content {
   std::filesystem::path Target;
   std::string_view Content;
@@ -29,7 +42,7 @@ struct TFile_Content {
   std::filesystem::perms Mode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                 std::filesystem::perms::group_read | std::filesystem::perms::others_read;
 };
-bool Write_Files_Atomically(const std::vector<TFile_Content>& Files);
+TWrite_Result Write_Files_Atomically(const std::vector<TFile_Content>& Files);
 
 // The operating-system calls an atomic write makes, one member each. Tests replace a member
 // to make one step fail and check that the files before stay as they were.
@@ -50,12 +63,12 @@ TAtomic_Write_Calls System_Atomic_Write_Calls();
 inline constexpr const char* Unreadable_Suffix = ".unreadable";
 
 // Keeps a copy of File beside it as File + Unreadable_Suffix, written like every other file, so a
-// save after a failed load does not lose what the user had. False when File is not a regular
+// save after a failed load does not lose what the user had. Fails when File is not a regular
 // file or the copy could not be written.
-bool Keep_Unreadable_File(const std::filesystem::path& File);
+TWrite_Result Keep_Unreadable_File(const std::filesystem::path& File);
 
 // Saves an XML document as this program writes all its XML files: UTF-8, no declaration,
 // one element a line indented by two blanks.
-bool Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesystem::path& Target);
+TWrite_Result Save_Xml_Atomically(const pugi::xml_document& Document, const std::filesystem::path& Target);
 // The bytes Save_Xml_Atomically writes for Document.
 std::string Xml_File_Text(const pugi::xml_document& Document);

@@ -52,7 +52,7 @@ void Read_Settings(const std::filesystem::path& File)
     *Option.Value = Value_Of(Root, "lastinternet", Option.Name, Flag_False) == Flag_True;
 }
 
-bool Write_Settings(const std::filesystem::path& File)
+TWrite_Result Write_Settings(const std::filesystem::path& File)
 {
   pugi::xml_document Document;
   pugi::xml_node Root = Document.append_child(Root_Element);

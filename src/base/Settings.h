@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "base/AtomicWrite.h"
+
 inline constexpr const char* Settings_File_Name = "Vorlix.xml";
 
 // Sets Project_Name, Last_IP_Address, Language_Name and the four options from the file,
@@ -13,6 +15,6 @@ inline constexpr const char* Settings_File_Name = "Vorlix.xml";
 // the configuration is restored.
 void Read_Settings(const std::filesystem::path& File);
 
-// Writes the file from the current globals, replacing the old one. False when it could
+// Writes the file from the current globals, replacing the old one. Fails when it could
 // not be written.
-bool Write_Settings(const std::filesystem::path& File);
+TWrite_Result Write_Settings(const std::filesystem::path& File);

@@ -26,7 +26,8 @@ std::string Copy_Into_Catalog(const std::filesystem::path& Chosen, const std::fi
   if (!Read_Whole_File(Chosen, Content, Why)) return Why;
   const std::filesystem::perms Mode = std::filesystem::status(Chosen, Error).permissions();
   if (Error) return Error.message();
-  if (!Write_Files_Atomically({{Target, Content, Mode}})) return "the file cannot be written";
+  if (const TWrite_Result Written = Write_Files_Atomically({{Target, Content, Mode}}); !Written)
+    return With_Reason("the file cannot be written", Written);
   return {};
 }
 

@@ -87,8 +87,8 @@ int Run_Update_File_Command(const TCliArgs& Args)
     if (!std::filesystem::exists(File))
       std::cerr << "vorlix-cli update-file: warning: " << File.string() << " does not exist\n";
 
-  if (!Write_Update_Parameter_File(Out, Request)) {
-    std::cerr << "vorlix-cli update-file: cannot write " << Out.string() << "\n";
+  if (const TWrite_Result Written = Write_Update_Parameter_File(Out, Request); !Written) {
+    std::cerr << "vorlix-cli update-file: cannot write " << With_Reason(Out.string(), Written) << "\n";
     return Exit_Failed;
   }
   std::cout << Out.string() << "\n";

@@ -58,10 +58,11 @@ TImage_Result Write_Image_Files(const std::filesystem::path& Config_Dir, const T
   // The two banks are one image: both are written before either replaces its old file, and
   // when one cannot be replaced the other gets its old file back, so the converter never gets
   // a bank 1 that does not match bank 2.
-  if (!Write_Files_Atomically(
-          {{Bin / Bank1_File_Name, Bytes_Of(Image.Bank1)}, {Bin / Bank2_File_Name, Bytes_Of(Image.Bank2)}}))
+  const TWrite_Result Written = Write_Files_Atomically(
+      {{Bin / Bank1_File_Name, Bytes_Of(Image.Bank1)}, {Bin / Bank2_File_Name, Bytes_Of(Image.Bank2)}});
+  if (!Written)
     return Failure(Text_Bank_Files_Not_Written,
-                   (Bin / Bank1_File_Name).string() + ", " + (Bin / Bank2_File_Name).string());
+                   With_Reason((Bin / Bank1_File_Name).string() + ", " + (Bin / Bank2_File_Name).string(), Written));
   return {};
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/AtomicWrite.h"
 #include "base/ConfigurationFiles.h"
 #include "network/ProfinetDevice.h"
 
@@ -25,10 +26,10 @@ std::string Network_File_Text(const TDevice_List& List_PROFINET_Device);
 // editor compares its working copy with the device's own slots this way.
 std::string Slots_File_Text(const TSlot_List& SlotList);
 
-// Writes the whole list to the network file in Project_Folder, replacing it. False when the
+// Writes the whole list to the network file in Project_Folder, replacing it. Fails when the
 // file could not be written (the old file then stays as it was).
-bool Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
-                                   const std::filesystem::path& Project_Folder);
+TWrite_Result Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
+                                            const std::filesystem::path& Project_Folder);
 
 // A device of the file that was not built: its GSDML copy is missing, does not decode, or is
 // named with a folder part, or it comes after the devices the converter serves.

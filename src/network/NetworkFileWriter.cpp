@@ -134,8 +134,8 @@ std::string Slots_File_Text(const TSlot_List& SlotList)
   return Xml_File_Text(Document);
 }
 
-bool Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
-                                   const std::filesystem::path& Project_Folder)
+TWrite_Result Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
+                                            const std::filesystem::path& Project_Folder)
 {
   return Write_File_Atomically(Project_Folder / Network_File_Name, Network_File_Text(List_PROFINET_Device));
 }

@@ -89,10 +89,13 @@ TParGen_Load_Result Load_ParGen(const std::filesystem::path& File, TParGen_Set& 
   return {TParGen_File_State::Loaded, {}};
 }
 
-bool Save_ParGen(const std::filesystem::path& File, const TParGen_Set& Set)
+TWrite_Result Save_ParGen(const std::filesystem::path& File, const TParGen_Set& Set)
 {
   std::error_code Error;
-  if (std::filesystem::exists(File, Error) && !Is_Well_Formed(File) && !Keep_Unreadable_File(File)) return false;
+  if (std::filesystem::exists(File, Error) && !Is_Well_Formed(File)) {
+    TWrite_Result Kept = Keep_Unreadable_File(File);
+    if (!Kept) return Kept;
+  }
 
   std::array<std::string, Element_Count> Texts;
   for (int K = 0; K < Address_Byte_Count; ++K) {

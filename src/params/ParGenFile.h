@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/AtomicWrite.h"
 #include "params/ParGenSet.h"
 
 enum class TParGen_File_State { Missing, Loaded, Unreadable };
@@ -21,6 +22,6 @@ struct TParGen_Load_Result {
 TParGen_Load_Result Load_ParGen(const std::filesystem::path& File, TParGen_Set& Set);
 
 // Replaces the file with the 18 values of Set. An existing file that is not well-formed is
-// first copied beside it with Unreadable_Suffix. Returns false, leaving the file as it was,
-// when the copy or the write fails.
-bool Save_ParGen(const std::filesystem::path& File, const TParGen_Set& Set);
+// first copied beside it with Unreadable_Suffix. Fails, leaving the file as it was, when the
+// copy or the write fails.
+TWrite_Result Save_ParGen(const std::filesystem::path& File, const TParGen_Set& Set);

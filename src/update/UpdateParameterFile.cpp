@@ -139,7 +139,7 @@ std::string Compile_XML_Parameter_New_Boot(const TUpdate_Request& Request)
   return Out.str();
 }
 
-bool Write_Update_Parameter_File(const std::filesystem::path& File, const TUpdate_Request& Request)
+TWrite_Result Write_Update_Parameter_File(const std::filesystem::path& File, const TUpdate_Request& Request)
 {
   return Write_File_Atomically(File, Compile_XML_Parameter_New_Boot(Request));
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/AtomicWrite.h"
+
 inline constexpr const char* Update_Parameter_File_Name = "Ethernet_Update.xml";
 inline constexpr const char* Firmware_Image_Name = "SimKX301.sim";
 #ifdef _WIN32
@@ -42,6 +44,6 @@ std::vector<std::filesystem::path> Update_Files(const TUpdate_Request& Request);
 // The file's text: no XML declaration, one element a line.
 std::string Compile_XML_Parameter_New_Boot(const TUpdate_Request& Request);
 
-// Replaces File with the parameter file of Request, atomically. False when it could not be
+// Replaces File with the parameter file of Request, atomically. Fails when it could not be
 // written; the old file is then left as it was.
-bool Write_Update_Parameter_File(const std::filesystem::path& File, const TUpdate_Request& Request);
+TWrite_Result Write_Update_Parameter_File(const std::filesystem::path& File, const TUpdate_Request& Request);

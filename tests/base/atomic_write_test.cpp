@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,7 +42,7 @@ std::map<std::string, std::string> Folder_Files(const std::filesystem::path& Fol
   return Files;
 }
 
-bool Write_Pair(const std::filesystem::path& Folder)
+TWrite_Result Write_Pair(const std::filesystem::path& Folder)
 {
   return Write_Files_Atomically({{Folder / "bank1.bin", "new 1"}, {Folder / "bank2.bin", "new 2"}});
 }
@@ -124,4 +128,56 @@ TEST(AtomicWrite, AnUnreadableFileIsKeptWholeOrNotAtAll)
   // A folder in the file's place is refused, not read.
   std::filesystem::create_directories(Dir.Path / "PROFINET_Master_Network.xml");
   EXPECT_FALSE(Keep_Unreadable_File(Dir.Path / "PROFINET_Master_Network.xml"));
+}
+
+TEST(AtomicWrite, AFailedWriteSaysWhatTheSystemAnswered)
+{
+  const struct {
+    const char* Step;
+    int At;
+  } Steps[] = {{"write", 1}, {"sync", 2}, {"rename", 2}, {"sync", 3}};
+  for (const int Error : {ENOSPC, EROFS, EACCES}) {
+    for (const auto& Step : Steps) {
+      const std::string What = std::string(Step.Step) + " " + std::to_string(Step.At) + ": " + std::strerror(Error);
+      TTempFolder Dir;
+      Dir.Write("bank1.bin", "old 1");
+      TAtomic_Write_Faults Faulty(Step.Step, Step.At, Error);
+      const TWrite_Result Result = Write_Pair(Dir.Path);
+      EXPECT_FALSE(Result) << What;
+      EXPECT_EQ(Result.Reason, std::strerror(Error)) << What;
+    }
+  }
+  TTempFolder Dir;
+  const TWrite_Result Result = Write_File_Atomically(Dir.Path / "missing" / "ParGen.xml", "new");
+  EXPECT_FALSE(Result);
+  EXPECT_EQ(Result.Reason, std::strerror(ENOENT));
+  EXPECT_EQ(With_Reason("ParGen.xml", Result), "ParGen.xml: " + std::string(std::strerror(ENOENT)));
+}
+
+TEST(AtomicWrite, TemporariesAKilledWriteLeftGoAtTheNextWriteOfTheirFile)
+{
+  TTempFolder Dir;
+  const auto File = Dir.Write("ParGen.xml", "old");
+  for (const char* Stale :
+       {".ParGen.xml.aB3dE9", ".ParGen.xml.000000", ".ParGen.xml.zzZZzz", "..ParGen.xml.previous.Q1w2E3"})
+    Dir.Write(Stale, "half");
+  // Not this program's temporaries of this file: other names, other files, other lengths.
+  const std::map<std::string, std::string> Others = {
+      {".ParGen.xml.aB3dE", "x"},     {".ParGen.xml.aB3dE9x", "x"}, {".ParGen.xml.aB-dE9", "x"},
+      {"ParGen.xml.aB3dE9", "x"},     {".Vorlix.xml.aB3dE9", "x"},  {".ParGen.xml.unreadable", "x"},
+      {"ParGen.xml.unreadable", "x"}, {".arGen.xml.aB3dE9", "x"},
+  };
+  for (const auto& [Name, Content] : Others) Dir.Write(Name, Content);
+  // One another write of the file holds right now.
+  const auto Held = Dir.Write(".ParGen.xml.HeLd42", "being written");
+  const int Holder = open(Held.c_str(), O_RDONLY);
+  ASSERT_GE(Holder, 0);
+  ASSERT_EQ(flock(Holder, LOCK_EX), 0);
+
+  ASSERT_TRUE(Write_File_Atomically(File, "new"));
+  close(Holder);
+  std::map<std::string, std::string> Expected = Others;
+  Expected["ParGen.xml"] = "new";
+  Expected[".ParGen.xml.HeLd42"] = "being written";
+  EXPECT_EQ(Folder_Files(Dir.Path), Expected);
 }

@@ -97,7 +97,7 @@ std::string Project_Network_File(const TPROFINET_Device& Device, const TTempFold
   List.push_back(nullptr);
   // The list only lends the device to the writer.
   List[0].reset(const_cast<TPROFINET_Device*>(&Device));
-  const bool Saved = Save_PROFINET_Netword_Project(List, Folder.Path);
+  const bool Saved = static_cast<bool>(Save_PROFINET_Netword_Project(List, Folder.Path));
   List[0].release();
   EXPECT_TRUE(Saved);
   return Read_File(Folder.Path / Network_File_Name);

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <pugixml.hpp>
 
+#include "AtomicWriteFaults.h"
 #include "MessageLog.h"
 #include "TempFolder.h"
 #include "base/ShellState.h"
@@ -319,6 +320,19 @@ TEST_F(ParGenWindow, AFailedSaveIsReportedAndTheWindowStaysOpen)
   Window.Btn_OKClick();
   EXPECT_EQ(Log.Indexes(), std::vector<int>{2651});
   EXPECT_TRUE(Window.isVisible());
+}
+
+TEST_F(ParGenWindow, AFailedSaveSaysWhy)
+{
+  Window.FormShow();
+  TMessageLog Log;
+  {
+    TAtomic_Write_Faults Disk_Full("write", 0, ENOSPC);
+    Window.Btn_OKClick();
+  }
+  ASSERT_EQ(Log.Indexes(), std::vector<int>{2651});
+  EXPECT_EQ(Log.Shown[0].Detail, File_ParGen.string() + ": No space left on device");
+  EXPECT_FALSE(std::filesystem::exists(File_ParGen));
 }
 
 TEST_F(ParGenWindow, AFullStopMovesAlongTheAddressEdits)

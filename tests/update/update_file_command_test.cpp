@@ -58,3 +58,12 @@ TEST(UpdateFileCommand, RefusesWhatItCannotWrite)
     EXPECT_FALSE(std::filesystem::exists(Out)) << C.Arguments;
   }
 }
+
+TEST(UpdateFileCommand, AFailedWriteSaysWhy)
+{
+  TTempFolder Dir;
+  const auto Out = Dir.Path / "missing" / "Ethernet_Update.xml";
+  const TCli_Result R = Run_Cli("update-file " + Quoted(Dir.Path) + " --ip 10.0.0.7 --option 1 --out " + Quoted(Out));
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_NE(R.Error.find("cannot write " + Out.string() + ": No such file or directory"), std::string::npos) << R.Error;
+}

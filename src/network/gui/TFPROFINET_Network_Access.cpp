@@ -177,15 +177,15 @@ bool TFPROFINET_Network_Access::Save_PROFINET_Netword_Project()
   const std::filesystem::path Network_File = Dir_Project / Network_File_Name;
   std::error_code Error;
   if (Network_File_Unreadable && std::filesystem::exists(Network_File, Error)) {
-    if (!Keep_Unreadable_File(Network_File)) {
+    if (const TWrite_Result Kept = Keep_Unreadable_File(Network_File); !Kept) {
       Show_Message(Txt_Network_Not_Saved, TMsgKind::Error, TMsgButtons::Ok,
-                   Path_Text(Network_File) + Unreadable_Suffix);
+                   With_Reason(Path_Text(Network_File) + Unreadable_Suffix, Kept));
       return false;
     }
   }
   Network_File_Unreadable = false;
-  if (!::Save_PROFINET_Netword_Project(List_PROFINET_Device, Dir_Project)) {
-    Show_Message(Txt_Network_Not_Saved, TMsgKind::Error, TMsgButtons::Ok, Path_Text(Network_File));
+  if (const TWrite_Result Saved = ::Save_PROFINET_Netword_Project(List_PROFINET_Device, Dir_Project); !Saved) {
+    Show_Message(Txt_Network_Not_Saved, TMsgKind::Error, TMsgButtons::Ok, With_Reason(Path_Text(Network_File), Saved));
     return false;
   }
   return true;

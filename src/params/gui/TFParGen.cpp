@@ -390,8 +390,8 @@ bool TFParGen::Controllo_Dati()
 void TFParGen::Btn_OKClick()
 {
   if (!Controllo_Dati()) return;
-  if (!Save_ParGen(File_ParGen, Shown_Set())) {
-    Show_Message(Text_ParGen_Not_Saved, TMsgKind::Error, TMsgButtons::Ok, File_ParGen.string());
+  if (const TWrite_Result Saved = Save_ParGen(File_ParGen, Shown_Set()); !Saved) {
+    Show_Message(Text_ParGen_Not_Saved, TMsgKind::Error, TMsgButtons::Ok, With_Reason(File_ParGen.string(), Saved));
     return;
   }
   accept();

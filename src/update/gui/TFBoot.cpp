@@ -234,7 +234,7 @@ bool TFBoot::Send_Ping()
   return Found;
 }
 
-bool TFBoot::Compile_XML_Parameter_New_Boot()
+TWrite_Result TFBoot::Compile_XML_Parameter_New_Boot()
 {
   const TUpdate_Request Request{.IP_Address_Dev = Typed_Address(),
                                 .Option = CB_Update_Options->currentIndex(),
@@ -276,9 +276,9 @@ void TFBoot::Btn_UpdateClick()
   if (Save_Setting) Save_Setting();
 
   // An updater started on an old parameter file would send the wrong images.
-  if (!Compile_XML_Parameter_New_Boot()) {
+  if (const TWrite_Result Written = Compile_XML_Parameter_New_Boot(); !Written) {
     Show_Message(Txt_Parameter_File_Not_Written, TMsgKind::Error, TMsgButtons::Ok,
-                 (Dir_Exe / Update_Parameter_File_Name).string());
+                 With_Reason((Dir_Exe / Update_Parameter_File_Name).string(), Written));
     return;
   }
   Start_Updater();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "base/AtomicWrite.h"
 #include "ui/DialogFrame.h"
 #include "update/EchoClient.h"
 #include "update/ProbeClock.h"
@@ -37,7 +38,7 @@ public:
   // True when the device at the typed address answered; ping_res tells why not otherwise.
   bool Send_Ping();
   // Writes "Ethernet_Update.xml" beside the program; false when it could not be written.
-  bool Compile_XML_Parameter_New_Boot();
+  TWrite_Result Compile_XML_Parameter_New_Boot();
   void Btn_UpdateClick();
   void Btn_CancelClick();
 
