@@ -374,7 +374,7 @@ TEST_F(BootWindow, UnwritableParameterFileStartsNothing)
   Dir_Exe = Work.Dir.Path / "gone";
   Boot.Window.Btn_UpdateClick();
   EXPECT_EQ(Log.Indexes(), std::vector<int>{2692});
-  EXPECT_EQ(Log.Shown[0].Detail, (Dir_Exe / "Ethernet_Update.xml").string());
+  EXPECT_EQ(Log.Shown[0].Detail, (Dir_Exe / "Ethernet_Update.xml").string() + ": No such file or directory");
   EXPECT_TRUE(Boot.Started.empty());
 }
 
