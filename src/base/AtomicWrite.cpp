@@ -67,14 +67,20 @@ void Discard(TTemporary& Temp)
 TWrite_Result Write_Temporary(const std::filesystem::path& Target, std::string_view Content,
                               std::filesystem::perms Mode, TTemporary& Temp)
 {
-  Temp.Path = Temporary_Template(Target);
-  Temp.Fd = mkstemp(Temp.Path.data());
-  if (Temp.Fd < 0) {
-    const int Error = errno;
-    Temp.Path.clear();
-    return Failure(Error);
-  }
-  flock(Temp.Fd, LOCK_EX);
+  // Another write's clean-up may remove the temporary between its creation and its lock: a
+  // removed one has no link left, and a new one is made.
+  struct stat Status {};
+  do {
+    Close(Temp);
+    Temp.Path = Temporary_Template(Target);
+    Temp.Fd = mkstemp(Temp.Path.data());
+    if (Temp.Fd < 0) {
+      const int Error = errno;
+      Temp.Path.clear();
+      return Failure(Error);
+    }
+    flock(Temp.Fd, LOCK_EX);
+  } while (fstat(Temp.Fd, &Status) == 0 && Status.st_nlink == 0);
   // mkstemp creates 0600; the descriptor stays writable whatever mode the file gets.
   fchmod(Temp.Fd, static_cast<mode_t>(Mode));
   const char* Data = Content.data();
