@@ -16,6 +16,8 @@ extern std::filesystem::path Dir_Master;
 extern std::filesystem::path Dir_Projects;
 extern std::filesystem::path Dir_Language;
 extern std::filesystem::path Dir_Catalog;
+// The folder of the program file itself; for an installed copy not the workspace.
+extern std::filesystem::path Dir_Program;
 
 // Both empty exactly when no configuration is open.
 extern std::string Project_Name;
