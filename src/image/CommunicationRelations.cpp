@@ -60,9 +60,12 @@ void Build_Communication_Relations(const pugi::xml_node& Device, int Position, T
 
   // Every slot counts here, also one without a module.
   std::vector<uint32_t> Apis;
-  For_Each_Element(Slots, [&](const pugi::xml_node& Slot, int) {
-    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int) {
-      if (Is_Expected(Subslot)) Add_API(Apis, Unsigned_Number_In(Subslot, Network_Xml::API));
+  For_Each_Element(Slots, [&](const pugi::xml_node& Slot, int Slot_Position) {
+    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int Subslot_Position) {
+      TNetwork_Place Here = Place;
+      Here.Slot = Slot_Position + 1;
+      Here.Subslot = Subslot_Position + 1;
+      if (Is_Expected(Subslot)) Add_API(Apis, Unsigned_Number_In(Subslot, Network_Xml::API, Here));
     });
   });
   if (Apis.empty()) return;
@@ -83,10 +86,10 @@ void Build_Communication_Relations(const pugi::xml_node& Device, int Position, T
     For_Each_Element(Slots, [&](const pugi::xml_node& Slot, int Slot_Position) {
       if (!Has_Module(Slot)) return;
       For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int Subslot_Position) {
-        if (!Is_Expected(Subslot) || Unsigned_Number_In(Subslot, Network_Xml::API) != Api) return;
         TNetwork_Place Here = Place;
         Here.Slot = Slot_Position + 1;
         Here.Subslot = Subslot_Position + 1;
+        if (!Is_Expected(Subslot) || Unsigned_Number_In(Subslot, Network_Xml::API, Here) != Api) return;
         const auto Triple = [&](int64_t Offset) {
           return TSubModDef{
               Fitting_U16(Value_Of(Slot, Network_Xml::SlotNumber, Here), Network_Xml::SlotNumber, Here),

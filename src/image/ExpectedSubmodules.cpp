@@ -26,7 +26,7 @@ void Put_Submodule(const pugi::xml_node& Subslot, TByte_Writer& Data, const TNet
   const int32_t In = Data_Length_In(Subslot, Network_Xml::Submodule_LenIN, Place);
   const int32_t Out = Data_Length_In(Subslot, Network_Xml::Submodule_LenOUT, Place);
   Data.Put_U16_BE(Fitting_U16(Number_In(Subslot, Network_Xml::SubslotNumber), Network_Xml::SubslotNumber, Place));
-  Data.Put_U32_BE(Unsigned_Number_In(Subslot, Network_Xml::Submodule_IdentNumber));
+  Data.Put_U32_BE(Unsigned_Number_In(Subslot, Network_Xml::Submodule_IdentNumber, Place));
   Data.Put_U16_BE(static_cast<uint16_t>((In > 0 ? Submodule_Has_Input : 0) | (Out > 0 ? Submodule_Has_Output : 0)));
   // A submodule without data still carries an input description of length 0.
   if (In > 0 || (In == 0 && Out == 0)) Put_Data_Description(Data_Description_Input, In, Data);
@@ -65,7 +65,7 @@ void Build_Expected_Submodules(const pugi::xml_node& Device, const TGSDML& Descr
         Submodule_IDs.push_back(Attribute_Text(Subslot, Network_Xml::Submodule_ID));
       Apis.Apis = Module_Apis(Description, Attribute_Text(Slot, Network_Xml::Module_ID), Submodule_IDs);
       Apis.Slot_Number = Number_In(Slot, Network_Xml::SlotNumber);
-      Apis.Module_Ident_Number = Unsigned_Number_In(Slot, Network_Xml::ModuleIdentNumber);
+      Apis.Module_Ident_Number = Unsigned_Number_In(Slot, Network_Xml::ModuleIdentNumber, Here);
     }
 
     TESMB_API_Description Record;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <pugixml.hpp>
+#include <string_view>
 
 #include "image/NetworkAttributes.h"
 
@@ -22,3 +23,11 @@ inline uint16_t Fitting_U16(int64_t Value, const char* What, const TNetwork_Plac
 // "The number in" a data length ("Submodule_LenIN", "Submodule_LenOUT"): 0 to 65535, the
 // width of a submodule's data length in the connect request.
 int32_t Data_Length_In(const pugi::xml_node& Subslot, const char* Name, const TNetwork_Place& Place);
+
+// "The number in" an unsigned 32-bit field (ident numbers, APIs) from its text: a whole
+// number below 0 or above 4294967295 stops the compile, a text that is no number gives 0.
+uint32_t Unsigned_Number_Text(std::string_view Text, const char* Name, const TNetwork_Place& Place);
+inline uint32_t Unsigned_Number_In(const pugi::xml_node& Element, const char* Name, const TNetwork_Place& Place)
+{
+  return Unsigned_Number_Text(Element.attribute(Name).value(), Name, Place);
+}

@@ -19,7 +19,7 @@ TData_Prm_Description Build_Record(const pugi::xml_node& Slot, const pugi::xml_n
   TData_Prm_Description Record;
   const int32_t Length = Value_Of(Group, Network_Xml::Length, Here);
   Record.API = Subslot.attribute(Network_Xml::API)
-                   ? Text_To_UInt32_Def(Trim_Text(Attribute_Text(Subslot, Network_Xml::API)), 0)
+                   ? Unsigned_Number_Text(Trim_Text(Attribute_Text(Subslot, Network_Xml::API)), Network_Xml::API, Here)
                    : 0;
   Record.Slot = Fitting_U16(Value_Of(Slot, Network_Xml::SlotNumber, Here), Network_Xml::SlotNumber, Here);
   Record.Subslot = Fitting_U16(Value_Of(Subslot, Network_Xml::SubslotNumber, Here), Network_Xml::SubslotNumber, Here);

@@ -89,7 +89,7 @@ TEST(CompileStop, ValuesThatDoNotFitTheirFieldInTheImage)
            "SubslotNumber=\"1\" API=\"0\"/></Subslots></Slot>"
            "<Slot Module_ID=\"MOD_IN2\" SlotNumber=\"1\" ModuleIdentNumber=\"48\"><Subslots>"
            "<Subslot Submodule_ID=\"X\" SubslotNumber=\"1\" API=\"0\"/>"
-           "<Subslot Submodule_ID=\"MOD_IN2_VS\" API=\"0\" " +
+           "<Subslot Submodule_ID=\"MOD_IN2_VS\" " +
            Subslot_Attributes + "><Parameters>" + Records + "</Parameters></Subslot></Subslots></Slot></Slots>";
   };
   const std::string Fits = "SubslotNumber=\"2\" Submodule_LenIN=\"2\" Submodule_LenOUT=\"0\"";
@@ -110,6 +110,10 @@ TEST(CompileStop, ValuesThatDoNotFitTheirFieldInTheImage)
       {"record index -1",
        Device(Timing, Module(Fits, "<ParamGroup Index=\"-1\" Length=\"0\"/>")),
        {"Slot 2, Subslot 2, ParamGroup 1: \"Index\" is -1"}},
+      {"submodule ident number -1",
+       Device(Timing, Module(Fits + " Submodule_IdentNumber=\"-1\"")),
+       {"Slot 2, Subslot 2: \"Submodule_IdentNumber\" is -1, outside the 0 to 4294967295"}},
+      {"API beyond 32 bits", Device(Timing, Module(Fits + " API=\"0x100000000\"")), {"\"API\" is 4294967296"}},
       {"send clock 65536", Device("SendClock=\"65536\" ReductionRadio=\"1\""), {"Device 1", "\"SendClock\" is 65536"}},
       {"input of a device beyond 16 bits",
        Device(Timing, Module("SubslotNumber=\"2\" Submodule_LenIN=\"65535\"")),
