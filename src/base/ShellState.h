@@ -10,7 +10,8 @@ inline const std::string Default_Language = "English";
 inline const std::string Program_Version = "1.000";
 
 // The workspace: the program's folder, or for an installed copy the user's data folder. It
-// holds "Vorlix.xml", the updater and its parameter file, and the four folders below.
+// holds "Vorlix.xml", the updater's parameter file, usually the updater, and the four
+// folders below.
 extern std::filesystem::path Dir_Exe;
 extern std::filesystem::path Dir_Master;
 extern std::filesystem::path Dir_Projects;
