@@ -7,6 +7,7 @@ std::filesystem::path Dir_Master;
 std::filesystem::path Dir_Projects;
 std::filesystem::path Dir_Language;
 std::filesystem::path Dir_Catalog;
+std::filesystem::path Dir_Program;
 
 std::string Project_Name;
 std::filesystem::path Dir_Project;

@@ -10,12 +10,15 @@ inline const std::string Default_Language = "English";
 inline const std::string Program_Version = "1.000";
 
 // The workspace: the program's folder, or for an installed copy the user's data folder. It
-// holds "Vorlix.xml", the updater and its parameter file, and the four folders below.
+// holds "Vorlix.xml", the updater's parameter file, usually the updater, and the four
+// folders below.
 extern std::filesystem::path Dir_Exe;
 extern std::filesystem::path Dir_Master;
 extern std::filesystem::path Dir_Projects;
 extern std::filesystem::path Dir_Language;
 extern std::filesystem::path Dir_Catalog;
+// The folder of the program file itself; for an installed copy not the workspace.
+extern std::filesystem::path Dir_Program;
 
 // Both empty exactly when no configuration is open.
 extern std::string Project_Name;

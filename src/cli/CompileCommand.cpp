@@ -20,16 +20,18 @@ int Run_Compile_Command(const TCliArgs& Args)
     std::cerr << "vorlix-cli compile: " << Dir.string() << " is not a folder\n";
     return Exit_Failed;
   }
-  // The banks are still written: the converter gets what each line says, as after "Compile
-  // Anyway" in Step 4.
-  for (const TNetwork_Problem& Problem : Configuration_Problems(Dir, Built_In_Texts()))
-    std::cerr << "vorlix-cli compile: warning: " << Problem.Line << "\n";
+  // A refused network (eleven devices or ten thousand) is said first and alone: its
+  // warnings would bury the one line that matters.
   TConfiguration_Image Image;
   TImage_Result Result = Compile_Image(Dir, Image);
   if (!Result.Ok) {
     std::cerr << "vorlix-cli compile: compile stopped, no bank file written: " << Result.Message << "\n";
     return Exit_Failed;
   }
+  // The banks are still written: the converter gets what each line says, as after "Compile
+  // Anyway" in Step 4.
+  for (const TNetwork_Problem& Problem : Configuration_Problems(Dir, Built_In_Texts()))
+    std::cerr << "vorlix-cli compile: warning: " << Problem.Line << "\n";
   std::error_code Error;
   std::filesystem::create_directories(Dir / Bin_Folder_Name, Error);
   Result = Write_Image_Files(Dir, Image);

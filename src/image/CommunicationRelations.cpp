@@ -5,6 +5,7 @@
 #include <string>
 
 #include "image/DeviceBuilders.h"
+#include "image/FieldFit.h"
 #include "image/RecordBytes.h"
 #include "network/NetworkXmlNames.h"
 
@@ -59,37 +60,44 @@ void Build_Communication_Relations(const pugi::xml_node& Device, int Position, T
 
   // Every slot counts here, also one without a module.
   std::vector<uint32_t> Apis;
-  For_Each_Element(Slots, [&](const pugi::xml_node& Slot, int) {
-    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int) {
-      if (Is_Expected(Subslot)) Add_API(Apis, Unsigned_Number_In(Subslot, Network_Xml::API));
+  For_Each_Element(Slots, [&](const pugi::xml_node& Slot, int Slot_Position) {
+    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int Subslot_Position) {
+      TNetwork_Place Here = Place;
+      Here.Slot = Slot_Position + 1;
+      Here.Subslot = Subslot_Position + 1;
+      if (Is_Expected(Subslot)) Add_API(Apis, Unsigned_Number_In(Subslot, Network_Xml::API, Here));
     });
   });
   if (Apis.empty()) return;
 
-  const auto Send_Clock = static_cast<uint16_t>(Value_Of(Device, Network_Xml::SendClock, Place));
-  const auto Ratio = static_cast<uint16_t>(Value_Of(Device, Network_Xml::ReductionRadio, Place));
+  const uint16_t Send_Clock =
+      Fitting_U16(Value_Of(Device, Network_Xml::SendClock, Place), Network_Xml::SendClock, Place);
+  const uint16_t Ratio =
+      Fitting_U16(Value_Of(Device, Network_Xml::ReductionRadio, Place), Network_Xml::ReductionRadio, Place);
   TIOCR_API_Description Input = Relation(Iocr_Type_Input, Iocr_Frame_Id_Input, Send_Clock, Ratio, Apis.size());
   TIOCR_API_Description Output = Relation(Iocr_Type_Output, Iocr_Frame_Id_Output, Send_Clock, Ratio, Apis.size());
   TByte_Writer Input_Data = Record_Writer();
   TByte_Writer Output_Data = Record_Writer();
-  int32_t Input_Offset = 0;
-  int32_t Output_Offset = 0;
+  int64_t Input_Offset = 0;
+  int64_t Output_Offset = 0;
   for (const uint32_t Api : Apis) {
     TFrame_Lists In;
     TFrame_Lists Out;
     For_Each_Element(Slots, [&](const pugi::xml_node& Slot, int Slot_Position) {
       if (!Has_Module(Slot)) return;
       For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int Subslot_Position) {
-        if (!Is_Expected(Subslot) || Unsigned_Number_In(Subslot, Network_Xml::API) != Api) return;
         TNetwork_Place Here = Place;
         Here.Slot = Slot_Position + 1;
         Here.Subslot = Subslot_Position + 1;
-        const auto Triple = [&](int32_t Offset) {
-          return TSubModDef{Value_Of(Slot, Network_Xml::SlotNumber, Here),
-                            Value_Of(Subslot, Network_Xml::SubslotNumber, Here), Offset};
+        if (!Is_Expected(Subslot) || Unsigned_Number_In(Subslot, Network_Xml::API, Here) != Api) return;
+        const auto Triple = [&](int64_t Offset) {
+          return TSubModDef{
+              Fitting_U16(Value_Of(Slot, Network_Xml::SlotNumber, Here), Network_Xml::SlotNumber, Here),
+              Fitting_U16(Value_Of(Subslot, Network_Xml::SubslotNumber, Here), Network_Xml::SubslotNumber, Here),
+              Fitting_U16(Offset, "frame offset", Here)};
         };
-        const int32_t Length_In = Number_In(Subslot, Network_Xml::Submodule_LenIN);
-        const int32_t Length_Out = Number_In(Subslot, Network_Xml::Submodule_LenOUT);
+        const int32_t Length_In = Data_Length_In(Subslot, Network_Xml::Submodule_LenIN, Here);
+        const int32_t Length_Out = Data_Length_In(Subslot, Network_Xml::Submodule_LenOUT, Here);
         const bool Has_Input_Side = Length_In > 0 || (Length_In == 0 && Length_Out == 0);
         if (Has_Input_Side) {
           In.Data_Objects.push_back(Triple(Input_Offset));
@@ -112,8 +120,8 @@ void Build_Communication_Relations(const pugi::xml_node& Device, int Position, T
   }
   Input.Data = Take_Record_Data(Input_Data, Place);
   Output.Data = Take_Record_Data(Output_Data, Place);
-  Input.Len = static_cast<uint16_t>(Input.Data.size());
-  Output.Len = static_cast<uint16_t>(Output.Data.size());
+  Input.Len = Fitting_U16(static_cast<int64_t>(Input.Data.size()), "input relation data length", Place);
+  Output.Len = Fitting_U16(static_cast<int64_t>(Output.Data.size()), "output relation data length", Place);
   Relations.push_back(std::move(Input));
   Relations.push_back(std::move(Output));
 }

@@ -7,6 +7,7 @@
 
 #include "image/DescriptionApis.h"
 #include "image/DeviceBuilders.h"
+#include "image/FieldFit.h"
 #include "image/RecordBytes.h"
 #include "network/NetworkXmlNames.h"
 
@@ -20,12 +21,12 @@ void Put_Data_Description(uint16_t Type, int32_t Length, TByte_Writer& Data)
   Data.Put_U8(Iops_Length);
 }
 
-void Put_Submodule(const pugi::xml_node& Subslot, TByte_Writer& Data)
+void Put_Submodule(const pugi::xml_node& Subslot, TByte_Writer& Data, const TNetwork_Place& Place)
 {
-  const int32_t In = Number_In(Subslot, Network_Xml::Submodule_LenIN);
-  const int32_t Out = Number_In(Subslot, Network_Xml::Submodule_LenOUT);
-  Data.Put_U16_BE(static_cast<uint16_t>(Number_In(Subslot, Network_Xml::SubslotNumber)));
-  Data.Put_U32_BE(Unsigned_Number_In(Subslot, Network_Xml::Submodule_IdentNumber));
+  const int32_t In = Data_Length_In(Subslot, Network_Xml::Submodule_LenIN, Place);
+  const int32_t Out = Data_Length_In(Subslot, Network_Xml::Submodule_LenOUT, Place);
+  Data.Put_U16_BE(Fitting_U16(Number_In(Subslot, Network_Xml::SubslotNumber), Network_Xml::SubslotNumber, Place));
+  Data.Put_U32_BE(Unsigned_Number_In(Subslot, Network_Xml::Submodule_IdentNumber, Place));
   Data.Put_U16_BE(static_cast<uint16_t>((In > 0 ? Submodule_Has_Input : 0) | (Out > 0 ? Submodule_Has_Output : 0)));
   // A submodule without data still carries an input description of length 0.
   if (In > 0 || (In == 0 && Out == 0)) Put_Data_Description(Data_Description_Input, In, Data);
@@ -43,9 +44,13 @@ void Build_Expected_Submodules(const pugi::xml_node& Device, const TGSDML& Descr
   const std::string Category = Attribute_Text(Device, Network_Xml::DeviceCategoryRef);
   For_Each_Element(Device.child(Network_Xml::Slots), [&](const pugi::xml_node& Slot, int Slot_Position) {
     if (!Has_Module(Slot)) return;
-    std::vector<pugi::xml_node> Expected;
-    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int) {
-      if (Is_Expected(Subslot)) Expected.push_back(Subslot);
+    TNetwork_Place Here = Place;
+    Here.Slot = Slot_Position + 1;
+    std::vector<std::pair<pugi::xml_node, TNetwork_Place>> Expected;
+    For_Each_Element(Slot.child(Network_Xml::Subslots), [&](const pugi::xml_node& Subslot, int Subslot_Position) {
+      TNetwork_Place At_Subslot = Here;
+      At_Subslot.Subslot = Subslot_Position + 1;
+      if (Is_Expected(Subslot)) Expected.emplace_back(Subslot, At_Subslot);
     });
 
     TSlot_Apis Apis;
@@ -56,29 +61,30 @@ void Build_Expected_Submodules(const pugi::xml_node& Device, const TGSDML& Descr
       Apis = *Access_Point;
     } else {
       std::vector<std::string> Submodule_IDs;
-      for (const pugi::xml_node& Subslot : Expected)
+      for (const auto& [Subslot, At_Subslot] : Expected)
         Submodule_IDs.push_back(Attribute_Text(Subslot, Network_Xml::Submodule_ID));
       Apis.Apis = Module_Apis(Description, Attribute_Text(Slot, Network_Xml::Module_ID), Submodule_IDs);
       Apis.Slot_Number = Number_In(Slot, Network_Xml::SlotNumber);
-      Apis.Module_Ident_Number = Unsigned_Number_In(Slot, Network_Xml::ModuleIdentNumber);
+      Apis.Module_Ident_Number = Unsigned_Number_In(Slot, Network_Xml::ModuleIdentNumber, Here);
     }
 
     TESMB_API_Description Record;
+    // The access point's slot comes from the description, the others from the network file.
+    const uint16_t Slot_Number =
+        Fitting_U16(Apis.Slot_Number, Slot_Position == 0 ? "FixedInSlots" : Network_Xml::SlotNumber, Here);
     Record.NumerofApi = static_cast<uint16_t>(Apis.Apis.size());
     TByte_Writer Data = Record_Writer();
     for (const uint32_t Api : Apis.Apis) {
       Data.Put_U32_BE(Api);
-      Data.Put_U16_BE(static_cast<uint16_t>(Apis.Slot_Number));
+      Data.Put_U16_BE(Slot_Number);
       Data.Put_U32_BE(Apis.Module_Ident_Number);
       Data.Put_U16_BE(Module_Properties);
       Data.Put_U16_BE(static_cast<uint16_t>(Expected.size()));
       // Every API block lists all the slot's submodules, whatever API each belongs to.
-      for (const pugi::xml_node& Subslot : Expected) Put_Submodule(Subslot, Data);
+      for (const auto& [Subslot, At_Subslot] : Expected) Put_Submodule(Subslot, Data, At_Subslot);
     }
-    TNetwork_Place Here = Place;
-    Here.Slot = Slot_Position + 1;
     Record.Data = Take_Record_Data(Data, Here);
-    Record.Len = static_cast<uint16_t>(Record.Data.size());
+    Record.Len = Fitting_U16(static_cast<int64_t>(Record.Data.size()), "expected-submodule data length", Here);
     Records.push_back(std::move(Record));
   });
 }

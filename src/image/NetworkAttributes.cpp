@@ -27,11 +27,6 @@ int32_t Number_In(const pugi::xml_node& Element, const char* Name)
   return Text_To_Int_Def(Element.attribute(Name).value(), 0);
 }
 
-uint32_t Unsigned_Number_In(const pugi::xml_node& Element, const char* Name)
-{
-  return Text_To_UInt32_Def(Element.attribute(Name).value(), 0);
-}
-
 int32_t Value_Of(const pugi::xml_node& Element, const char* Name, const TNetwork_Place& Place)
 {
   const pugi::xml_attribute Attribute = Element.attribute(Name);

@@ -27,8 +27,6 @@ std::string Attribute_Text(const pugi::xml_node& Element, const char* Name);
 
 // "The number in": the text as a whole number, 0 when missing or not a number.
 int32_t Number_In(const pugi::xml_node& Element, const char* Name);
-// The same for the numbers the file stores unsigned (ident numbers, APIs).
-uint32_t Unsigned_Number_In(const pugi::xml_node& Element, const char* Name);
 
 // "The value of": throws TCompile_Stop when missing or not a whole number.
 int32_t Value_Of(const pugi::xml_node& Element, const char* Name, const TNetwork_Place& Place);

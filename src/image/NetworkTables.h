@@ -94,8 +94,8 @@ struct TNetwork_Tables {
   std::array<TDevice_IOCR, Max_Network_Devices> Relations;
   std::array<uint32_t, 4> Section_Address = {};
   // Running offsets of the shared input and output image, continued across devices.
-  int32_t Running_Offset_In = 0;
-  int32_t Running_Offset_Out = 0;
+  int64_t Running_Offset_In = 0;
+  int64_t Running_Offset_Out = 0;
   // Parameter record bytes of all devices so far: a file asking for more than bank 2 can
   // hold is refused before the bytes are allocated.
   uint64_t Record_Bytes = 0;

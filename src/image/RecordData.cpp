@@ -5,6 +5,7 @@
 
 #include "image/CompileStop.h"
 #include "image/DeviceBuilders.h"
+#include "image/FieldFit.h"
 #include "image/ImageLayout.h"
 #include "image/ParameterValue.h"
 #include "network/NetworkXmlNames.h"
@@ -18,11 +19,11 @@ TData_Prm_Description Build_Record(const pugi::xml_node& Slot, const pugi::xml_n
   TData_Prm_Description Record;
   const int32_t Length = Value_Of(Group, Network_Xml::Length, Here);
   Record.API = Subslot.attribute(Network_Xml::API)
-                   ? Text_To_UInt32_Def(Trim_Text(Attribute_Text(Subslot, Network_Xml::API)), 0)
+                   ? Unsigned_Number_Text(Trim_Text(Attribute_Text(Subslot, Network_Xml::API)), Network_Xml::API, Here)
                    : 0;
-  Record.Slot = static_cast<uint16_t>(Value_Of(Slot, Network_Xml::SlotNumber, Here));
-  Record.Subslot = static_cast<uint16_t>(Value_Of(Subslot, Network_Xml::SubslotNumber, Here));
-  Record.Index = static_cast<uint16_t>(Value_Of(Group, Network_Xml::Index, Here));
+  Record.Slot = Fitting_U16(Value_Of(Slot, Network_Xml::SlotNumber, Here), Network_Xml::SlotNumber, Here);
+  Record.Subslot = Fitting_U16(Value_Of(Subslot, Network_Xml::SubslotNumber, Here), Network_Xml::SubslotNumber, Here);
+  Record.Index = Fitting_U16(Value_Of(Group, Network_Xml::Index, Here), Network_Xml::Index, Here);
   // The length sizes a buffer and the image: never trust it unchecked.
   if (Length < 0 || static_cast<size_t>(Length) > Bank2_Room) {
     throw TCompile_Stop(Text_Record_Length_Invalid, Here.Text() + " (slot " + std::to_string(Record.Slot) +

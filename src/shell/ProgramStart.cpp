@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "base/ShellState.h"
 #include "base/Workspace.h"
 #include "base/WorkspaceLocation.h"
 #include "shell/CloseOnSignal.h"
@@ -19,9 +20,9 @@ int Run_Configurator(QApplication& App)
   if (Point.size() == 1 && Point[0].unicode() < 0x80) Set_Decimal_Separator(Point[0].toLatin1());
   // An installed copy keeps its workspace in the user's data folder, filled at the first
   // start from what the package ships beside the program.
-  const TWorkspace_Location Workspace =
-      Locate_Workspace(QCoreApplication::applicationDirPath().toStdString(),
-                       User_Data_Folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), VORLIX_SHIPPED_DATA);
+  Dir_Program = QCoreApplication::applicationDirPath().toStdString();
+  const TWorkspace_Location Workspace = Locate_Workspace(
+      Dir_Program, User_Data_Folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), VORLIX_SHIPPED_DATA);
   Fill_New_Workspace_Folders(Workspace.Folder, Workspace.Shipped);
   // The main window comes first: its creation fills the text table and the shared state
   // that the other windows read when they are created.

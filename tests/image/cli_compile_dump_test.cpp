@@ -144,3 +144,39 @@ TEST_F(CliImage, ADeviceWithoutItsDescriptionFailsAndWritesNothing)
   EXPECT_FALSE(std::filesystem::exists(Bank(1)));
   EXPECT_FALSE(std::filesystem::exists(Bank(2)));
 }
+
+// A value cut to its field would give a bank 2 the dump rejects: the compile stops instead.
+TEST_F(CliImage, ALengthThatDoesNotFitStopsWithExit1)
+{
+  const std::string Original = [&] {
+    const TBytes Bytes = Read_Bytes(Config.Dir / "PROFINET_Master_Network.xml");
+    return std::string(Bytes.begin(), Bytes.end());
+  }();
+  for (const char* Length : {"-1", "65536"}) {
+    std::string Network = Original;
+    const std::string Fitting = "Submodule_LenIN=\"2\"";
+    Network.replace(Network.find(Fitting), Fitting.size(), std::string("Submodule_LenIN=\"") + Length + "\"");
+    Config.Write("PROFINET_Master_Network.xml", Network);
+    const TRun R = Compile();
+    EXPECT_EQ(R.Exit, 1) << Length;
+    EXPECT_TRUE(R.Out.empty()) << R.Out;
+    EXPECT_NE(R.Err.find(std::string("Slot 2, Subslot 1: \"Submodule_LenIN\" is ") + Length), std::string::npos)
+        << R.Err;
+    EXPECT_FALSE(std::filesystem::exists(Bank(2))) << Length;
+  }
+}
+
+// Ten thousand devices, each with a problem line of its own: the refusal is the only output.
+TEST_F(CliImage, TooManyDevicesAreRefusedBeforeAnyWarning)
+{
+  std::string Network = "<PROFINET_Master_Network><Network>";
+  for (int D = 0; D < 10000; ++D)
+    Network += "<Device NameOfStation=\"Bad Name " + std::to_string(D) + "\" IPAddress=\"1.2.3\"/>";
+  Network += "</Network></PROFINET_Master_Network>";
+  Config.Write("PROFINET_Master_Network.xml", Network);
+  const TRun R = Compile();
+  EXPECT_EQ(R.Exit, 1);
+  EXPECT_TRUE(R.Out.empty()) << R.Out;
+  EXPECT_EQ(R.Err, "vorlix-cli compile: compile stopped, no bank file written: PROFINET_Master_Network.xml holds "
+                   "10000 devices; the converter serves at most 10\n");
+}

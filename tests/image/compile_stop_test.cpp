@@ -2,7 +2,10 @@
 // device and the attribute, and leaves nothing to write.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "AtomicWriteFaults.h"
+#include "image/BankDump.h"
 #include "image/CompileStop.h"
 #include "image/ImageCompiler.h"
 #include "image/ImageTestSupport.h"
@@ -74,6 +77,72 @@ TEST(CompileStop, ReasonsNameFileDeviceAndAttribute)
     EXPECT_FALSE(std::filesystem::exists(Config.Dir / "bin" / "bank1.bin")) << C.What;
     EXPECT_FALSE(std::filesystem::exists(Config.Dir / "bin" / "bank2.bin")) << C.What;
   }
+}
+
+// A number cut to the width of its field would reach the converter as something nobody
+// configured, in a bank its own loader rejects.
+TEST(CompileStop, ValuesThatDoNotFitTheirFieldInTheImage)
+{
+  const std::string Timing = "SendClock=\"32\" ReductionRadio=\"1\"";
+  const auto Module = [](const std::string& Subslot_Attributes, const std::string& Records = "") {
+    return "<Slots><Slot Module_ID=\"DAP_1\" SlotNumber=\"0\"><Subslots><Subslot Submodule_ID=\"DAP_VS\" "
+           "SubslotNumber=\"1\" API=\"0\"/></Subslots></Slot>"
+           "<Slot Module_ID=\"MOD_IN2\" SlotNumber=\"1\" ModuleIdentNumber=\"48\"><Subslots>"
+           "<Subslot Submodule_ID=\"X\" SubslotNumber=\"1\" API=\"0\"/>"
+           "<Subslot Submodule_ID=\"MOD_IN2_VS\" " +
+           Subslot_Attributes + "><Parameters>" + Records + "</Parameters></Subslot></Subslots></Slot></Slots>";
+  };
+  const std::string Fits = "SubslotNumber=\"2\" Submodule_LenIN=\"2\" Submodule_LenOUT=\"0\"";
+  const struct {
+    const char* What;
+    std::string Device_Element;
+    std::vector<std::string> In_Message;
+  } Cases[] = {
+      {"input length -1",
+       Device(Timing, Module("SubslotNumber=\"2\" Submodule_LenIN=\"-1\"")),
+       {"Device 1 (NameOfStation \"dev-a\"), Slot 2, Subslot 2: \"Submodule_LenIN\" is -1, outside the 0 to 65535"}},
+      {"output length 65536",
+       Device(Timing, Module("SubslotNumber=\"2\" Submodule_LenOUT=\"65536\"")),
+       {"Slot 2, Subslot 2: \"Submodule_LenOUT\" is 65536, outside the 0 to 65535"}},
+      {"subslot number 65536",
+       Device(Timing, Module("SubslotNumber=\"0x10000\" Submodule_LenIN=\"2\"")),
+       {"Slot 2, Subslot 2: \"SubslotNumber\" is 65536"}},
+      {"record index -1",
+       Device(Timing, Module(Fits, "<ParamGroup Index=\"-1\" Length=\"0\"/>")),
+       {"Slot 2, Subslot 2, ParamGroup 1: \"Index\" is -1"}},
+      {"submodule ident number -1",
+       Device(Timing, Module(Fits + " Submodule_IdentNumber=\"-1\"")),
+       {"Slot 2, Subslot 2: \"Submodule_IdentNumber\" is -1, outside the 0 to 4294967295"}},
+      {"API beyond 32 bits", Device(Timing, Module(Fits + " API=\"0x100000000\"")), {"\"API\" is 4294967296"}},
+      {"send clock 65536", Device("SendClock=\"65536\" ReductionRadio=\"1\""), {"Device 1", "\"SendClock\" is 65536"}},
+      {"input of a device beyond 16 bits",
+       Device(Timing, Module("SubslotNumber=\"2\" Submodule_LenIN=\"65535\"")),
+       {"Slot 2, Subslot 2: \"device input length\" is 65538"}},
+  };
+  for (const auto& C : Cases) {
+    TScratch_Config Config;
+    Config.Copy_Fixture(Gsdml_File, std::string("GSDML/") + Gsdml_File);
+    Config.Write("PROFINET_Master_Network.xml", Network(C.Device_Element));
+    TConfiguration_Image Image;
+    const TImage_Result R = Compile_Image(Config.Dir, Image);
+    EXPECT_FALSE(R.Ok) << C.What;
+    EXPECT_EQ(R.Text_Index, Text_Compile_Stopped) << C.What;
+    for (const std::string& Part : C.In_Message) EXPECT_NE(R.Message.find(Part), std::string::npos) << R.Message;
+    EXPECT_TRUE(Image.Bank1.empty() && Image.Bank2.empty()) << C.What;
+  }
+  // The edges that fit still compile.
+  TScratch_Config Config;
+  Config.Copy_Fixture(Gsdml_File, std::string("GSDML/") + Gsdml_File);
+  Config.Write("PROFINET_Master_Network.xml",
+               Network(Device("SendClock=\"65535\" ReductionRadio=\"0\"",
+                              Module("SubslotNumber=\"0xFFFF\" Submodule_LenIN=\"65532\"",
+                                     "<ParamGroup Index=\"65535\" Length=\"0\"/>"))));
+  TConfiguration_Image Image;
+  const TImage_Result R = Compile_Image(Config.Dir, Image);
+  ASSERT_TRUE(R.Ok) << R.Message;
+  std::ostringstream Dump;
+  EXPECT_TRUE(Dump_Bank2(Image.Bank2, Network_Block_Base, Dump)) << Dump.str();
+  EXPECT_NE(Dump.str().find("input length 65535, output length 3"), std::string::npos) << Dump.str();
 }
 
 // A converter given fewer devices than the network file holds would be a failure reported as

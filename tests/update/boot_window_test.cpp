@@ -419,6 +419,36 @@ TEST_F(BootWindow, StubUpdaterSeesTheParameterFileAndIsAwaited)
             std::string::npos);
 }
 
+// An installed copy has its workspace in the user's data folder, while the package may
+// deliver the updater beside the program file.
+TEST_F(BootWindow, UpdaterIsLookedForInTheWorkspaceThenBesideTheProgram)
+{
+  TTempFolder Program;
+  struct {
+    const char* What;
+    bool In_Workspace;
+    bool Beside_Program;
+    std::filesystem::path Expected;
+  } const Cases[] = {
+      {"beside the program only", false, true, Program.Path / Updater_Program_Name},
+      {"in both: the workspace wins", true, true, Work.Dir.Path / Updater_Program_Name},
+      {"nowhere: the workspace is named", false, false, Work.Dir.Path / Updater_Program_Name},
+  };
+  for (const auto& C : Cases) {
+    std::error_code Error;
+    std::filesystem::remove(Work.Dir.Path / Updater_Program_Name, Error);
+    std::filesystem::remove(Program.Path / Updater_Program_Name, Error);
+    if (C.In_Workspace) Work.Dir.Write(Updater_Program_Name, "#!/bin/sh\n");
+    if (C.Beside_Program) Program.Write(Updater_Program_Name, "#!/bin/sh\n");
+    Dir_Program = Program.Path;
+    TMessageLog Log;
+    TBoot_Under_Test Boot;
+    Boot.Window.Btn_UpdateClick();
+    Dir_Program.clear();
+    EXPECT_EQ(Boot.Started, std::vector<std::string>{C.Expected.string()}) << C.What;
+  }
+}
+
 TEST_F(BootWindow, UpdaterThatCannotStartIsReportedWithItsPath)
 {
   struct {

@@ -21,6 +21,7 @@
 #include "update/IcmpEchoClient.h"
 #include "update/UpdateParameterFile.h"
 #include "update/UpdateTexts.h"
+#include "update/UpdaterLocation.h"
 #include "update/gui/TFUpdate_Running.h"
 
 namespace {
@@ -286,7 +287,7 @@ void TFBoot::Btn_UpdateClick()
 
 void TFBoot::Start_Updater()
 {
-  const std::string Updater = (Dir_Exe / Updater_Program_Name).make_preferred().string();
+  const std::string Updater = Updater_File(Dir_Exe, Dir_Program, Updater_Program_Name).make_preferred().string();
   Set_Busy(true);
   TFUpdate_Running Running(this);
   const bool Started = Running.Run([this, &Updater] { return Start_Program && Start_Program(Updater, "", false); });
