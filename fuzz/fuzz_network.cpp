@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
   TDevice_List Loaded;
   const TNetwork_Load_Result Result = Load_PROFINET_Network_Project(Projects.Folder.Path / "loaded", Loaded);
   if (!Result.Ok()) return 0;
-  Fuzz_Check(Save_PROFINET_Netword_Project(Loaded, Projects.Folder.Path / "saved"));
+  Fuzz_Check(Save_PROFINET_Netword_Project(Loaded, Projects.Folder.Path / "saved").Ok);
   TDevice_List Again;
   const TNetwork_Load_Result Reloaded = Load_PROFINET_Network_Project(Projects.Folder.Path / "saved", Again);
   Fuzz_Check(Reloaded.Ok() && Reloaded.Left_Out.empty() && Again.size() == Loaded.size());

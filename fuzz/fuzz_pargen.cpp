@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
   if (Load_ParGen(File, Set).State != TParGen_File_State::Loaded) return 0;
   Check_ParGen(Set);
   const std::filesystem::path Saved = Folder.Path / "Saved.xml";
-  Fuzz_Check(Save_ParGen(Saved, Set));
+  Fuzz_Check(Save_ParGen(Saved, Set).Ok);
   TParGen_Set Again;
   Fuzz_Check(Load_ParGen(Saved, Again).State == TParGen_File_State::Loaded && Again == Set);
   return 0;
