@@ -10,6 +10,7 @@
 
 #include "CatalogFixtures.h"
 #include "base/ShellState.h"
+#include "catalog/CatalogTexts.h"
 #include "catalog/LoadCatalog.h"
 #include "catalog/gui/TFCatalogRefused.h"
 #include "catalog/gui/TFPROFINETCatalog.h"
@@ -99,6 +100,14 @@ TEST_F(CatalogWindow, ReturnOnADeviceLeafPicksItAndOnAGroupNodeDoesNothing)
   Press_Return();
   EXPECT_FALSE(Window.isVisible());
   EXPECT_EQ(Window.result(), QDialog::Accepted);
+}
+
+TEST_F(CatalogWindow, TheSearchFieldAndTheTreeHaveNames)
+{
+  // The names follow the language, as every text of Set_Lang does.
+  Window.Set_Lang();
+  EXPECT_EQ(Window.E_Search->accessibleName().toStdString(), Lang_Texts[Text_Catalog_Search_Hint]);
+  EXPECT_EQ(Window.TW_Catalog->accessibleName().toStdString(), Lang_Texts[Text_Catalog_Caption]);
 }
 
 TEST_F(CatalogWindow, SearchHidesEverythingButTheMatchesAndTheirPath)

@@ -112,6 +112,10 @@ void TFPROFINETCatalog::Set_Lang()
   Btn_Refused->setToolTip(Lang_QText(Text_Catalog_Refused_Hint));
   E_Search->setPlaceholderText(Lang_QText(Text_Catalog_Search_Hint));
   E_Search->setToolTip(Lang_QText(Text_Catalog_Search_Hint));
+  // Neither has a label: screen readers announce the search field by its hint and the tree
+  // by the window's caption.
+  E_Search->setAccessibleName(Lang_QText(Text_Catalog_Search_Hint));
+  TW_Catalog->setAccessibleName(Lang_QText(Text_Catalog_Caption));
   Show_Refused_Count();
 }
 
