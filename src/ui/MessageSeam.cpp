@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "base/ShellState.h"
 #include "text/LangTexts.h"
 #include "ui/ProblemListDialog.h"
 #include "ui/QtText.h"
@@ -29,7 +30,7 @@ QMessageBox::Icon Icon_Of(TMsgKind Kind)
 bool Ask(const TMsgRequest& Request, const QString& Text)
 {
   if (Current_Handler()) return Current_Handler()(Request);
-  QMessageBox Box(Icon_Of(Request.Kind), QApplication::applicationDisplayName(), Text,
+  QMessageBox Box(Icon_Of(Request.Kind), Message_Title(), Text,
                   Request.Buttons == TMsgButtons::Yes_No ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());
   const int Answer = Box.exec();
@@ -37,6 +38,12 @@ bool Ask(const TMsgRequest& Request, const QString& Text)
 }
 
 } // namespace
+
+QString Message_Title()
+{
+  // The program's own name, as the main window's caption shows it.
+  return Q(SW_Title);
+}
 
 bool Show_Message(int Text_Index, TMsgKind Kind, TMsgButtons Buttons, const std::string& Detail)
 {

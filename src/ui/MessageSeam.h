@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QString;
+
 enum class TMsgKind { Error, Warning, Information, Confirmation };
 // Back_Anyway: a list question whose default button goes back (false) and whose second
 // button goes on anyway (true).
@@ -36,6 +38,9 @@ bool Show_Composed_Message(int First_Index, const std::string& Text, TMsgKind Ki
 // true only when the user goes on anyway; the default button, Escape and the close button
 // go back.
 bool Show_Problem_List(int Text_Index, const std::vector<std::string>& Lines);
+
+// The title of every message box: the program's caption.
+QString Message_Title();
 
 // Replaces the message box; an empty handler restores it. Returns the previous handler.
 TMsgHandler Set_Message_Handler(TMsgHandler Handler);

@@ -4,6 +4,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "ui/Accessibility.h"
+#include "ui/ButtonPress.h"
+
 namespace {
 
 constexpr int Code_Label_Pixel_Size = 32;
@@ -20,6 +23,8 @@ void Apply_Window_Look(QWidget* Window)
   Palette.setColor(QPalette::Window, Window_Background);
   Window->setPalette(Palette);
   Window->setAutoFillBackground(true);
+  Use_Named_Lists();
+  Press_Focused_Button_On_Return(Window);
 }
 
 void Style_Code_Label(QLabel* Label)

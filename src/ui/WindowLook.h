@@ -14,7 +14,8 @@ inline constexpr int Panel_Margin = 6;
 // A label sits this much lower than the field of its row, so their texts stand level.
 inline constexpr int Label_Drop = 3;
 
-// Font family and background colour of a top-level window.
+// Font family and background colour of a top-level window; also the keyboard and screen
+// reader rules every window shares (Return on a focused button, named lists).
 void Apply_Window_Look(QWidget* Window);
 
 // The large grey title label that shows SW_Code.
