@@ -11,6 +11,7 @@
 #include "base/ShellState.h"
 #include "base/Workspace.h"
 #include "ui/Accessibility.h"
+#include "ui/ButtonPress.h"
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
@@ -52,7 +53,8 @@ void TFNew_Project::FormCreate()
 
   Btn_OK = Frame.Btn_OK;
   Btn_Cancel = Frame.Btn_Cancel;
-  connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
+  // OK may answer with a message box: the press returns first.
+  On_Click_Later(Btn_OK, this, [this] { Btn_OKClick(); });
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   Make_OK_Default(Frame);
   setTabOrder(E_New_Proj, Btn_OK);

@@ -17,6 +17,7 @@
 #include "shell/VersionQuery.h"
 #include "text/LangTexts.h"
 #include "text/ProjectTexts.h"
+#include "ui/ButtonPress.h"
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
@@ -128,8 +129,9 @@ void TFSoftOptions::Create_Language_Tab()
     Picture->setSizePolicy(Keep_Place);
     QToolButton* Name = Make_Slot_Button(TS_Language, QString("L_L%1").arg(Slot));
     Name->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(Picture, &QToolButton::clicked, this, [this, Slot] { LangClick(Slot); });
-    connect(Name, &QToolButton::clicked, this, [this, Slot] { LangClick(Slot); });
+    // The choice is confirmed in a message box, which opens once the press has returned.
+    On_Click_Later(Picture, this, [this, Slot] { LangClick(Slot); });
+    On_Click_Later(Name, this, [this, Slot] { LangClick(Slot); });
     const int Row = K % Rows_Per_Column;
     const int Column = 2 * (K / Rows_Per_Column);
     Slots->addWidget(Picture, Row, Column);

@@ -25,7 +25,9 @@
 #include "text/LangTexts.h"
 #include "text/ProjectTexts.h"
 #include "ui/Accessibility.h"
+#include "ui/ButtonPress.h"
 #include "ui/Controls.h"
+#include "ui/LabelWidth.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
@@ -132,6 +134,8 @@ void TFVorlixeFirmWare::showEvent(QShowEvent* Event)
 
 void TFVorlixeFirmWare::FormShow()
 {
+  // The work starts at Step 1.
+  if (!Catalog_Loader) Btn_New->setFocus();
   if (!Catalog_Loader) Catalog_Loader = Start_Catalog_Loader(this, ILoadCat, LLoadCat);
 }
 
@@ -184,9 +188,12 @@ void TFVorlixeFirmWare::Create_Controls()
   Shape1->setFrameShape(QFrame::HLine);
   Shape1->setGeometry(10, Btn_CreateBin->y() + Separator_Below_Last_Step, Separator_Width, 1);
 
-  for (QAbstractButton* B : std::initializer_list<QAbstractButton*>{
-           Btn_New, Btn_Open, Btn_Close, Btn_Info, Btn_Opz, Btn_Prm_Gen, Btn_PROFINET_Master_Access, Btn_CreateBin})
-    connect(B, &QAbstractButton::clicked, this, [this, B] { Btn_Click(B); });
+  // In the order of the work: the steps top down, then the picture buttons.
+  const std::initializer_list<QAbstractButton*> Buttons = {
+      Btn_New, Btn_Open, Btn_Prm_Gen, Btn_PROFINET_Master_Access, Btn_CreateBin, Btn_Info, Btn_Opz, Btn_Close};
+  for (QAbstractButton* B : Buttons) On_Click_Later(B, this, [this, B] { Btn_Click(B); });
+  for (auto B = Buttons.begin(); B + 1 != Buttons.end(); ++B) setTabOrder(*B, *(B + 1));
+  Btn_New->setFocus();
 
   Timer_Update.setObjectName("Timer_Update");
   Timer_Update.setInterval(Version_Check_First_Ms);
@@ -202,6 +209,8 @@ void TFVorlixeFirmWare::Set_Lang()
   L_Begin->setText(Lang_QText(Txt_Begin));
   QLabel* Steps[] = {L_Step_1, L_Step_2, L_Step_3, L_Step_4};
   for (int I = 0; I < 4; ++I) Steps[I]->setText(Lang_QText(Txt_Step_1 + I));
+  for (QLabel* Label : {L_SW_Code, L_SW_Desc, L_Begin, L_Step_1, L_Step_2, L_Step_3, L_Step_4, LLoadCat, L_Kelvane})
+    Fit_Text_Width(Label);
   // A picture button has no caption: its hint is also the name screen readers announce.
   const std::pair<QToolButton*, int> Picture_Buttons[] = {
       {Btn_Info, Txt_Hint_Info}, {Btn_Opz, Txt_Hint_Options}, {Btn_Close, Txt_Hint_Close}};
@@ -224,8 +233,8 @@ void TFVorlixeFirmWare::Show_Configuration_Labels()
   const bool Open = !Project_Name.empty();
   L_Name_Conf->setText(Lang_QText(Open ? Txt_Opened_Configuration : Txt_No_Configuration));
   L_Name_Conf_L2->setText(Open ? Q(Project_Name) : Lang_QText(Txt_Use_Step_1));
-  L_Name_Conf->adjustSize();
-  L_Name_Conf_L2->adjustSize();
+  Fit_Text_Width(L_Name_Conf);
+  Fit_Text_Width(L_Name_Conf_L2);
 }
 
 void TFVorlixeFirmWare::Save_Setting()

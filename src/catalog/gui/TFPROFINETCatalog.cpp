@@ -15,6 +15,7 @@
 #include "catalog/CatalogSearch.h"
 #include "catalog/CatalogTexts.h"
 #include "catalog/gui/TFCatalogRefused.h"
+#include "ui/ButtonPress.h"
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
@@ -97,8 +98,12 @@ void TFPROFINETCatalog::Create_Controls()
   Btn_Refused = Add_Frame_Button(Frame, "Btn_Refused");
   connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Btn_AddDevice, &QPushButton::clicked, this, &TFPROFINETCatalog::Btn_AddDeviceClick);
-  connect(Btn_Refused, &QPushButton::clicked, this, &TFPROFINETCatalog::Btn_RefusedClick);
+  On_Click_Later(Btn_AddDevice, this, [this] { Btn_AddDeviceClick(); });
+  On_Click_Later(Btn_Refused, this, [this] { Btn_RefusedClick(); });
+  // Tab enters and leaves the tree; the arrow keys move inside it.
+  TW_Catalog->setTabKeyNavigation(false);
+  QWidget* const Chain[] = {E_Search, TW_Catalog, Btn_AddDevice, Btn_Refused, Btn_OK, Btn_Cancel};
+  for (size_t K = 0; K + 1 < std::size(Chain); ++K) setTabOrder(Chain[K], Chain[K + 1]);
 }
 
 void TFPROFINETCatalog::Set_Lang()
@@ -129,7 +134,10 @@ void TFPROFINETCatalog::FormShow()
 {
   Selected_GSDML = nullptr;
   Selected_Device.clear();
+  // Every opening is a new search: typing goes to the search field at once.
+  E_Search->clear();
   Show_Catalog();
+  E_Search->setFocus(Qt::OtherFocusReason);
 }
 
 void TFPROFINETCatalog::Show_Catalog()

@@ -22,6 +22,7 @@
 #include "text/ProjectTexts.h"
 #include "text/TextRoutines.h"
 #include "ui/Accessibility.h"
+#include "ui/ButtonPress.h"
 #include "ui/CategoryPanel.h"
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
@@ -167,8 +168,9 @@ void TFParGen::FormCreate()
 
   Btn_OK = Frame.Btn_OK;
   Btn_Cancel = Frame.Btn_Cancel;
-  connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
-  connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::Btn_CancelClick);
+  // Both may answer with a message box: the press returns first.
+  On_Click_Later(Btn_OK, this, [this] { Btn_OKClick(); });
+  On_Click_Later(Btn_Cancel, this, [this] { Btn_CancelClick(); });
   Make_OK_Default(Frame);
   // The column scrolls to whichever field takes the focus; it needs no stop of its own.
   CPG->setFocusPolicy(Qt::NoFocus);

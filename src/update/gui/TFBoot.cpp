@@ -13,6 +13,8 @@
 
 #include "base/ShellState.h"
 #include "text/TextRoutines.h"
+#include "ui/Accessibility.h"
+#include "ui/ButtonPress.h"
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
@@ -112,7 +114,7 @@ void TFBoot::FormCreate()
   Column->addWidget(P_IP_Address);
   Column->addWidget(P_Options);
 
-  connect(Btn_Update, &QPushButton::clicked, this, &TFBoot::Btn_UpdateClick);
+  On_Click_Later(Btn_Update, this, [this] { Btn_UpdateClick(); });
   connect(Btn_Cancel, &QPushButton::clicked, this, &TFBoot::Btn_CancelClick);
 
   // Top to bottom, then the buttons as they stand from left to right.
@@ -147,7 +149,7 @@ void TFBoot::Set_Lang()
     CB_Update_Options->addItem(Lang_QText(Txt_First_Update_Option + Option));
   CB_Update_Options->setCurrentIndex(0);
   CB_Update_Options->setToolTip(Lang_QText(Txt_Hint_Update_Options));
-  CB_Update_Options->setAccessibleName(Lang_QText(Txt_Update_Option));
+  Name_After_Label(L_Update_Option, CB_Update_Options);
   CB_Update_Option_Read_Back->setText(Lang_QText(Txt_Read_Back));
   CB_Update_Option_Read_Back->setToolTip(Lang_QText(Txt_Hint_Read_Back));
   CB_Update_Option_Read_Back->adjustSize();
