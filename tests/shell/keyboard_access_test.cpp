@@ -11,17 +11,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
 
 #include "MessageLog.h"
 #include "TempFolder.h"
 #include "base/ShellState.h"
+#include "catalog/Catalog.h"
+#include "catalog/gui/TFPROFINETCatalog.h"
 #include "params/gui/TFParGen.h"
 #include "shell/TFNew_Project.h"
 #include "shell/TFOpenConf.h"
 #include "shell/TFVorlixeFirmWare.h"
 #include "text/LangTexts.h"
+#include "ui/MessageSeam.h"
+#include "update/gui/TFBoot.h"
 
 namespace {
 
@@ -220,6 +228,7 @@ TEST_F(KeyboardAccess, ReturnInTheParameterWindowIsOK)
     Window.show();
     Field->setFocus();
     Press(Field, Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_FALSE(Window.isVisible()) << Field->objectName().toStdString();
     EXPECT_EQ(Window.result(), QDialog::Accepted);
     EXPECT_TRUE(std::filesystem::exists(File_ParGen)) << "OK saved the file";
@@ -238,4 +247,131 @@ TEST_F(KeyboardAccess, MainWindowPictureButtonsAreNamedAfterTheirHints)
   Window.Set_Lang();
   EXPECT_EQ(Announced(Window.Btn_Close), "Chiudi");
   Window.close();
+}
+
+namespace {
+
+// Runs While_Shown once a modal window is on screen (checked from the event loop), so a
+// test can look at it and close it; gives up after a few seconds.
+void When_Modal(std::function<bool()> While_Shown)
+{
+  auto* Poll = new QTimer;
+  QObject::connect(Poll, &QTimer::timeout, [While_Shown = std::move(While_Shown), Poll, Left = 500]() mutable {
+    if (While_Shown() || --Left == 0) {
+      Poll->stop();
+      Poll->deleteLater();
+    }
+  });
+  Poll->start(10);
+}
+
+} // namespace
+
+TEST_F(KeyboardAccess, MainWindowStartsOnStepOneAndReturnPressesTheFocusedButton)
+{
+  TFVorlixeFirmWare Window(Dir.Path);
+  Window.show();
+  QApplication::setActiveWindow(&Window);
+  EXPECT_EQ(Window.focusWidget(), Window.Btn_New);
+
+  // Step 2 without a window behind it shows nothing; the press is seen through the refusal.
+  Project_Name.clear();
+  Dir_Project.clear();
+  TMessageLog Log;
+  for (QAbstractButton* Button : std::initializer_list<QAbstractButton*>{Window.Btn_Prm_Gen, Window.Btn_Close}) {
+    Button->setFocus();
+    Press(Button, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(Log.Indexes(), std::vector<int>{18});
+  EXPECT_FALSE(Window.isVisible()) << "Return on the focused close button closes the program";
+}
+
+TEST_F(KeyboardAccess, AccessiblePressOnAPictureButtonReturnsBeforeItsDialogOpens)
+{
+  TFVorlixeFirmWare Window(Dir.Path);
+  QDialog About, Options;
+  Window.FAbout = &About;
+  Window.FSoftOptions = &Options;
+  Window.show();
+  for (auto [Button, Dialog] : {std::pair{Window.Btn_Info, &About}, std::pair{Window.Btn_Opz, &Options}}) {
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Button);
+    ASSERT_TRUE(Interface && Interface->actionInterface());
+    Interface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(Dialog->isVisible()) << Button->objectName().toStdString() << " held the press";
+    bool Opened = false;
+    When_Modal([&, Dialog = Dialog] {
+      if (!Dialog->isVisible()) return false;
+      Opened = true;
+      Dialog->reject();
+      return true;
+    });
+    for (int K = 0; K < 100 && !Opened; ++K) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(Opened) << Button->objectName().toStdString() << " opened no dialog";
+  }
+  Window.hide();
+}
+
+TEST_F(KeyboardAccess, MessageBoxesCarryTheProgramsTitle)
+{
+  TFVorlixeFirmWare Window(Dir.Path);
+  QString Title;
+  When_Modal([&] {
+    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!Box) return false;
+    Title = Box->windowTitle();
+    Box->accept();
+    return true;
+  });
+  Show_Message(18, TMsgKind::Error);
+  EXPECT_EQ(Title, Window.windowTitle());
+  EXPECT_EQ(Title.toStdString(), SW_Title);
+}
+
+TEST_F(KeyboardAccess, CatalogReopensWithAnEmptySearchAndTheFocusInIt)
+{
+  PN_Catalog = std::make_unique<TPROFINET_Catalog>();
+  TFPROFINETCatalog Window;
+  for (int Opening = 0; Opening < 2; ++Opening) {
+    Window.show();
+    QApplication::setActiveWindow(&Window);
+    EXPECT_TRUE(Window.E_Search->text().isEmpty()) << "opening " << Opening;
+    EXPECT_EQ(Window.focusWidget(), Window.E_Search) << "opening " << Opening;
+    Window.E_Search->setText("siemens");
+    Window.hide();
+  }
+  EXPECT_FALSE(Window.TW_Catalog->tabKeyNavigation());
+
+  // Return on the focused "Add Device" is that button, not OK; the file dialog opens once the
+  // press has returned.
+  int Asked = 0;
+  Window.OD_GSDML = [&] {
+    ++Asked;
+    return QString();
+  };
+  Window.show();
+  Window.Btn_AddDevice->setFocus();
+  Press(Window.Btn_AddDevice, Qt::Key_Return);
+  EXPECT_EQ(Asked, 0);
+  QApplication::processEvents();
+  EXPECT_EQ(Asked, 1);
+  EXPECT_TRUE(Window.isVisible());
+  Window.hide();
+}
+
+TEST_F(KeyboardAccess, DropDownListsAreAnnouncedByTheirLabelAndShowTheirValue)
+{
+  TFParGen Parameters;
+  TFBoot Update;
+  const std::tuple<QComboBox*, int> Lists[] = {
+      {Parameters.CB_Serial_Serial, 1799}, {Parameters.CB_Serial_StopBits, 1805}, {Update.CB_Update_Options, 1014}};
+  for (const auto& [List, Label] : Lists) {
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(List);
+    ASSERT_TRUE(Interface);
+    EXPECT_EQ(Interface->role(), QAccessible::ComboBox);
+    EXPECT_EQ(Interface->text(QAccessible::Name).toStdString(), Lang_Text(Label));
+    EXPECT_EQ(Interface->text(QAccessible::Value), List->currentText());
+    List->setCurrentIndex(List->count() - 1);
+    EXPECT_EQ(Interface->text(QAccessible::Name).toStdString(), Lang_Text(Label)) << "after a new value";
+  }
 }

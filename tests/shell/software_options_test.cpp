@@ -164,6 +164,7 @@ TEST_F(SoftOptions, FlagsFromTheLanguageFolder)
   // The name of a language without a picture still answers.
   TMessageLog Log(false);
   Window.L_L1->click();
+  QApplication::processEvents();
   ASSERT_EQ(Log.Shown.size(), 1u);
   EXPECT_EQ(Log.Shown[0].Text_Index, 316);
   EXPECT_EQ(Log.Shown[0].Kind, TMsgKind::Confirmation);
@@ -319,6 +320,7 @@ TEST_F(OptionsInProgram, ALanguageChosenThenCancelledIsShownButNotSaved)
     EXPECT_EQ(Text(Options.L_Sel_Lang->text()), "Selected Language : English");
     ASSERT_EQ(Shown_Languages(Options), std::vector<std::string>{"Deutsch"});
     Options.L_L1->click();
+    QApplication::processEvents();
     EXPECT_EQ(Text(Main.Btn_New->text()), "Neue Konfiguration");
     EXPECT_EQ(Text(Options.PC_Options->tabText(0)), "Sprache");
     EXPECT_EQ(Text(Options.L_Sel_Lang->text()), "Selected Language : Deutsch");
@@ -336,6 +338,7 @@ TEST_F(OptionsInProgram, ALanguageChosenThenCancelledIsShownButNotSaved)
   Click(Main.Btn_Opz, Options, [&] {
     EXPECT_EQ(Text(Options.L_Sel_Lang->text()), "Selected Language : English");
     Options.L_L1->click();
+    QApplication::processEvents();
     Options.Btn_OK->click();
   });
   EXPECT_EQ(Language_Name, "Deutsch");
