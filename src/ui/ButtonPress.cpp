@@ -1,7 +1,6 @@
 #include "ui/ButtonPress.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -20,7 +19,7 @@ public:
     const auto* Key = static_cast<QKeyEvent*>(Event);
     if (Key->key() != Qt::Key_Return && Key->key() != Qt::Key_Enter) return false;
     if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    auto* Button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    auto* Button = qobject_cast<QAbstractButton*>(Window->focusWidget());
     if (!Button || !(qobject_cast<QPushButton*>(Button) || qobject_cast<QToolButton*>(Button))) return false;
     if (!Button->isEnabled() || !Window->isAncestorOf(Button)) return false;
     Button->click();
