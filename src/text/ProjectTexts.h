@@ -75,7 +75,7 @@ inline constexpr int Text_Problem_Bits_Sent = 1173;
 inline constexpr int Text_Param_Default_Shown = 1180;
 
 // Device update window: the updater outlived the wait and is left running until it ends.
-inline constexpr int Text_Updater_Still_Running = 1038; // message when the wait runs out
+inline constexpr int Text_Updater_Still_Running = 1038;  // message when the wait runs out
 inline constexpr int Text_Updater_Status_Running = 1039; // window status until it has ended
 
 // Software options dialog: the version check.
