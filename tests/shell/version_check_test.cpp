@@ -185,6 +185,7 @@ TEST_F(VersionCheck, AnswersOfTheServer)
       {"malformed answer", Http_Response(200, "<html>Please try later</html>"), TVersion_Answer::Not_Newer},
       {"empty answer", Http_Response(200, ""), TVersion_Answer::Not_Newer},
       {"error status", Http_Response(404, "VER. 2.000"), TVersion_Answer::No_Answer},
+      {"redirect without a target", Http_Response(302, "VER. 2.000"), TVersion_Answer::No_Answer},
       {"never answers", std::nullopt, TVersion_Answer::No_Answer},
   };
   for (const Case& C : Cases) {
