@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,9 @@ class QNetworkAccessManager;
 class QObject;
 
 inline constexpr std::chrono::milliseconds Version_Query_Timeout{15000};
+// The longest answer taken. The version text is a few characters; anything longer is no
+// version text, and a server that keeps sending must not fill this program's memory.
+inline constexpr std::size_t Version_Answer_Limit = 4096;
 
 class TVersion_Query {
 public:
@@ -26,8 +30,9 @@ public:
   virtual void Ask(TDone Done) = 0;
 };
 
-// An HTTP GET of Url. No connection, an error status and no complete answer within Timeout
-// all count as no answer.
+// An HTTP GET of Url. No connection, an error status, no complete answer within Timeout, an
+// answer longer than Version_Answer_Limit and a redirect to another server all count as no
+// answer.
 class THttp_Version_Query : public TVersion_Query {
 public:
   explicit THttp_Version_Query(std::string Url, std::chrono::milliseconds Timeout = Version_Query_Timeout);
@@ -35,9 +40,13 @@ public:
 
   void Ask(TDone Done) override;
 
+  // The most answer bytes held at once, in the query's copy and the reply's buffer together.
+  std::size_t Most_Held() const { return Most_Held_Bytes; }
+
 private:
   std::string Url;
   std::chrono::milliseconds Timeout;
+  std::size_t Most_Held_Bytes = 0;
   std::unique_ptr<QNetworkAccessManager> Manager;
   // Receives the replies' signals; destroyed first, so no Done runs during destruction.
   std::unique_ptr<QObject> Receiver;

@@ -133,6 +133,8 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1035, "Start the update of Device"}, // hint of `Btn_Update`
     {1036, "Device Not Found!"}, // message: the device does not answer
     {1037, "Error!!! Check the Ip Address"}, // message: the address cannot be probed
+    {1038, "The update program is still running. The window waits no longer for it; a new update can start once it has ended."}, // message: the updater outlived the wait
+    {1039, "The update program is still running."}, // update window, status while an updater left running has not ended
     {1100, "PROFINET Network Access"}, // network editor caption
     {1101, "Definition of PROFINET Devices Present in Network"}, // network editor `L_SW_Desc`
     {1102, "Device #"}, // `ACG_ListDevice` header, column 0

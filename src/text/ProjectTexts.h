@@ -1,9 +1,10 @@
 // Texts this program shows beyond the original numbered table. They take indexes that no
-// window of the original table uses (2650 to 2699, then 1140 to 1189), in order of
-// addition, so language files written for the original table stay valid and can add
+// window of the original table uses (2650 to 2699, then 1140 to 1189 and 1038 to 1049), in
+// order of addition, so language files written for the original table stay valid and can add
 // translations.
 //
 // Reserved blocks:
+//   1038 to 1049  device update window: an updater still running after the wait
 //   1140 to 1159  network and module editors: discard and delete questions
 //   1160 to 1179  problem list of a network (Step 4, network editor)
 //   1180 to 1189  module editor: what a parameter's value cell shows
@@ -72,6 +73,10 @@ inline constexpr int Text_Problem_Bits_Sent = 1173;
 
 // Module editor: the tooltip and accessible description of a value cell showing the default.
 inline constexpr int Text_Param_Default_Shown = 1180;
+
+// Device update window: the updater outlived the wait and is left running until it ends.
+inline constexpr int Text_Updater_Still_Running = 1038;  // message when the wait runs out
+inline constexpr int Text_Updater_Status_Running = 1039; // window status until it has ended
 
 // Software options dialog: the version check.
 inline constexpr int Text_Version_No_Answer = 2695;

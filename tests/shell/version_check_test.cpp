@@ -8,6 +8,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "base/ShellState.h"
@@ -23,11 +26,56 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds Test_Timeout = 200ms;
 constexpr const char* Query_Path = "/home/download/GetversionSW.asp?nomesw=SWKX301";
 
-// Answers every request with one fixed response, or never when there is none, and keeps
-// what it was sent.
+// Answers every request with the response Respond gives for it, or never when it gives
+// none, and keeps what it was sent.
 class TLocal_Version_Server {
 public:
-  explicit TLocal_Version_Server(std::optional<std::string> Response) : Response(std::move(Response))
+  using TRespond = std::function<std::optional<std::string>(const std::string& Request)>;
+
+  explicit TLocal_Version_Server(std::optional<std::string> Response)
+      : TLocal_Version_Server([Response](const std::string&) { return Response; })
+  {
+  }
+  explicit TLocal_Version_Server(TRespond Respond) : Respond(std::move(Respond))
+  {
+    EXPECT_TRUE(Server.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&Server, &QTcpServer::newConnection, &Server, [this] {
+      while (QTcpSocket* Socket = Server.nextPendingConnection()) Serve(Socket);
+    });
+  }
+
+  std::string Origin() const { return "http://127.0.0.1:" + std::to_string(Server.serverPort()); }
+  std::string Url() const { return Origin() + Query_Path; }
+
+  std::string Request;
+
+private:
+  void Serve(QTcpSocket* Socket)
+  {
+    auto Received = std::make_shared<std::string>();
+    QObject::connect(Socket, &QTcpSocket::readyRead, Socket, [this, Socket, Received] {
+      const std::string Piece = Socket->readAll().toStdString();
+      Request += Piece;
+      *Received += Piece;
+      if (Received->find("\r\n\r\n") == std::string::npos) return;
+      const std::optional<std::string> Response = Respond(*Received);
+      if (!Response) return;
+      Socket->write(Response->data(), static_cast<qint64>(Response->size()));
+      Socket->disconnectFromHost();
+    });
+  }
+
+  QTcpServer Server;
+  TRespond Respond;
+};
+
+// Sends Head and then a body of Body_Size bytes (endless when none), chunked or as it is, a
+// piece at a time whenever the client has taken the last one: the server itself holds
+// little, and the client can take as much as it wants.
+class TStreaming_Server {
+public:
+  TStreaming_Server(std::string Head, std::optional<std::uint64_t> Body_Size, bool Chunked)
+      : Head(std::move(Head)), Body_Size(Body_Size), Chunked(Chunked)
   {
     EXPECT_TRUE(Server.listen(QHostAddress::LocalHost, 0));
     QObject::connect(&Server, &QTcpServer::newConnection, &Server, [this] {
@@ -37,22 +85,50 @@ public:
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(Server.serverPort()) + Query_Path; }
 
-  std::string Request;
+  std::uint64_t Sent = 0;
 
 private:
+  static constexpr qint64 Piece_Size = 64 * 1024;
+
   void Serve(QTcpSocket* Socket)
   {
     QObject::connect(Socket, &QTcpSocket::readyRead, Socket, [this, Socket] {
-      Request += Socket->readAll().toStdString();
-      if (!Response || Request.find("\r\n\r\n") == std::string::npos) return;
-      Socket->write(Response->data(), static_cast<qint64>(Response->size()));
-      Socket->disconnectFromHost();
+      Socket->readAll();
+      if (Started) return;
+      Started = true;
+      Socket->write(Head.data(), static_cast<qint64>(Head.size()));
+      Feed(Socket);
     });
+    QObject::connect(Socket, &QTcpSocket::bytesWritten, Socket, [this, Socket] { Feed(Socket); });
+  }
+
+  void Feed(QTcpSocket* Socket)
+  {
+    if (Socket->state() != QAbstractSocket::ConnectedState || Socket->bytesToWrite() > Piece_Size) return;
+    const std::uint64_t Left = Body_Size ? *Body_Size - Sent : Piece_Size;
+    if (Left == 0) {
+      if (Chunked) Socket->write("0\r\n\r\n");
+      Socket->disconnectFromHost();
+      return;
+    }
+    const QByteArray Piece(static_cast<qsizetype>(std::min<std::uint64_t>(Left, Piece_Size)), 'V');
+    if (Chunked) Socket->write(QByteArray::number(Piece.size(), 16) + "\r\n");
+    Socket->write(Piece);
+    if (Chunked) Socket->write("\r\n");
+    Sent += static_cast<std::uint64_t>(Piece.size());
   }
 
   QTcpServer Server;
-  std::optional<std::string> Response;
+  std::string Head;
+  std::optional<std::uint64_t> Body_Size;
+  bool Chunked;
+  bool Started = false;
 };
+
+std::string Redirect_Response(const std::string& Location)
+{
+  return "HTTP/1.1 302 Found\r\nLocation: " + Location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
 
 std::string Http_Response(int Status, const std::string& Body)
 {
@@ -77,9 +153,11 @@ protected:
   }
 
   // Check_Version of the options dialog against Url; it must return before the answer.
-  TVersion_Answer Check(const std::string& Url)
+  TVersion_Answer Check(const std::string& Url, std::chrono::milliseconds Timeout = Test_Timeout)
   {
-    Options.Version_Query = std::make_unique<THttp_Version_Query>(Url, Test_Timeout);
+    auto Query = std::make_unique<THttp_Version_Query>(Url, Timeout);
+    Http_Query = Query.get();
+    Options.Version_Query = std::move(Query);
     std::optional<TVersion_Answer> Outcome;
     Options.Check_Version([&](TVersion_Answer Answer) { Outcome = Answer; });
     EXPECT_FALSE(Outcome.has_value()) << "the check waited for the server";
@@ -89,6 +167,7 @@ protected:
   }
 
   TFSoftOptions Options;
+  THttp_Version_Query* Http_Query = nullptr;
 };
 
 } // namespace
@@ -106,6 +185,7 @@ TEST_F(VersionCheck, AnswersOfTheServer)
       {"malformed answer", Http_Response(200, "<html>Please try later</html>"), TVersion_Answer::Not_Newer},
       {"empty answer", Http_Response(200, ""), TVersion_Answer::Not_Newer},
       {"error status", Http_Response(404, "VER. 2.000"), TVersion_Answer::No_Answer},
+      {"redirect without a target", Http_Response(302, "VER. 2.000"), TVersion_Answer::No_Answer},
       {"never answers", std::nullopt, TVersion_Answer::No_Answer},
   };
   for (const Case& C : Cases) {
@@ -150,4 +230,53 @@ TEST_F(VersionCheck, TheDialogStaysResponsiveWhileTheServerIsSilent)
   Wait_For([&] { return Options.LL_Check_Update->text().toStdString() != Lang_Text(2696); });
   EXPECT_TRUE(Handled_Meanwhile) << "no event was handled while the question was out";
   EXPECT_EQ(Options.LL_Check_Update->text().toStdString(), Lang_Text(2695));
+}
+
+TEST_F(VersionCheck, AnswersOnlyUpToTheLimitAreTaken)
+{
+  const std::string Padded_Newer = "VER. 1.001" + std::string(Version_Answer_Limit - 10, ' ');
+  TLocal_Version_Server At_Limit(Http_Response(200, Padded_Newer));
+  EXPECT_EQ(Check(At_Limit.Url()), TVersion_Answer::Newer);
+  TLocal_Version_Server Past_Limit(Http_Response(200, Padded_Newer + " "));
+  EXPECT_EQ(Check(Past_Limit.Url()), TVersion_Answer::No_Answer);
+}
+
+// Each of these would fill the memory or freeze the window if taken whole; the time-out is
+// long enough that only the limit can end them.
+TEST_F(VersionCheck, LongAndEndlessAnswersAreNoAnswerAndHeldOnlyUpToTheLimit)
+{
+  constexpr std::uint64_t Hundred_MB = 100ull * 1024 * 1024;
+  struct Case {
+    const char* Name;
+    std::string Head;
+    std::optional<std::uint64_t> Body_Size;
+    bool Chunked;
+  };
+  const Case Cases[] = {
+      {"endless", "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n", std::nullopt, false},
+      {"100 MB with its length",
+       "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(Hundred_MB) + "\r\n\r\n",
+       Hundred_MB, false},
+      {"100 MB chunked", "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nTransfer-Encoding: chunked\r\n\r\n", Hundred_MB,
+       true},
+  };
+  for (const Case& C : Cases) {
+    TStreaming_Server Server(C.Head, C.Body_Size, C.Chunked);
+    EXPECT_EQ(Check(Server.Url(), 8s), TVersion_Answer::No_Answer) << C.Name;
+    EXPECT_LE(Http_Query->Most_Held(), Version_Answer_Limit + 1) << C.Name;
+    EXPECT_LT(Server.Sent, Hundred_MB / 10) << C.Name << ": the answer was read on after the limit";
+  }
+}
+
+TEST_F(VersionCheck, OnlyRedirectsWithinTheSameServerAreFollowed)
+{
+  TLocal_Version_Server Elsewhere(Http_Response(200, "VER. 2.000"));
+  TLocal_Version_Server To_Elsewhere(Redirect_Response(Elsewhere.Url()));
+  EXPECT_EQ(Check(To_Elsewhere.Url()), TVersion_Answer::No_Answer);
+  EXPECT_EQ(Elsewhere.Request, "") << "the other server was asked";
+
+  TLocal_Version_Server Moved([](const std::string& Request) {
+    return Request.starts_with("GET /moved ") ? Http_Response(200, "VER. 2.000") : Redirect_Response("/moved");
+  });
+  EXPECT_EQ(Check(Moved.Url()), TVersion_Answer::Newer);
 }

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <signal.h>
 #include <sys/stat.h>
+
+#include <QDeadlineTimer>
 
 #include "FakeProbe.h"
 #include "MessageLog.h"
@@ -64,7 +67,7 @@ struct TBoot_Under_Test {
       Started.push_back(NomeSW);
       EXPECT_EQ(Parameter, "");
       EXPECT_FALSE(tipo) << "the updater's window is shown";
-      return true;
+      return TProgram_Start::Ended;
     };
     Window.Save_Setting = [this] { ++Settings_Saved; };
     Window.Form_Type = Form_Type_Ethernet_UDP;
@@ -466,4 +469,60 @@ TEST_F(BootWindow, UpdaterThatCannotStartIsReportedWithItsPath)
     EXPECT_TRUE(std::filesystem::exists(Work.Parameter_File())) << C.What << ": the parameter file stays written";
     EXPECT_TRUE(Boot.Window.isVisible()) << C.What;
   }
+}
+
+TEST_F(BootWindow, UpdaterPastTheWaitKeepsUpdateDisabledUntilItEnds)
+{
+  // The stub notes its process number and runs until the test lets it go.
+  const auto Updater = Work.Dir.Write(Updater_Program_Name, "#!/bin/sh\n"
+                                                            "cd \"$(dirname \"$0\")\"\n"
+                                                            "echo $$ > pid\n"
+                                                            "i=0\n"
+                                                            "while [ ! -e go ] && [ $i -lt 400 ]; do\n"
+                                                            "  sleep 0.05; i=$((i+1))\n"
+                                                            "done\n");
+  chmod(Updater.c_str(), 0755);
+  TMessageLog Log;
+  TBoot_Under_Test Boot;
+  TFBoot& W = Boot.Window;
+  int Starts = 0;
+  W.Start_Program = [&](const std::string& NomeSW, const std::string& Parameter, bool tipo) {
+    ++Starts;
+    return Start_Program(NomeSW, Parameter, tipo);
+  };
+  Set_Start_Program_Limit(300ms);
+  W.Btn_UpdateClick();
+  Set_Start_Program_Limit(Default_Start_Program_Limit);
+
+  EXPECT_EQ(Log.Indexes(), std::vector<int>{1038});
+  EXPECT_EQ(Log.Shown.at(0).Kind, TMsgKind::Information);
+  const pid_t Pid = std::stoi(Read_File(Work.Dir.Path / "pid"));
+  EXPECT_FALSE(W.Btn_Update->isEnabled());
+  EXPECT_TRUE(W.L_Updater_Status->isVisible());
+  EXPECT_EQ(Text(W.L_Updater_Status->text()), "The update program is still running.");
+  EXPECT_TRUE(W.Btn_Cancel->isEnabled()) << "the window can be closed meanwhile";
+
+  // Neither a click that slips through, nor the window opened again, nor another window
+  // starts a second updater while the first still sends.
+  W.Btn_UpdateClick();
+  W.Btn_Cancel->click();
+  W.show();
+  EXPECT_FALSE(W.Btn_Update->isEnabled());
+  EXPECT_TRUE(W.L_Updater_Status->isVisible());
+  TBoot_Under_Test Other;
+  EXPECT_FALSE(Other.Window.Btn_Update->isEnabled());
+  EXPECT_EQ(Starts, 1);
+
+  Work.Dir.Write("go", "");
+  const QDeadlineTimer Deadline(10s);
+  while (!(W.Btn_Update->isEnabled() && Other.Window.Btn_Update->isEnabled()) && !Deadline.hasExpired())
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(W.Btn_Update->isEnabled()) << "Update stayed disabled after the updater ended";
+  EXPECT_FALSE(W.L_Updater_Status->isVisible());
+  EXPECT_TRUE(Other.Window.Btn_Update->isEnabled());
+  // A zombie would still answer; a reaped program is gone.
+  const int Answer = kill(Pid, 0);
+  const int Error = errno;
+  EXPECT_EQ(Answer, -1);
+  EXPECT_EQ(Error, ESRCH) << "the ended updater was not reaped";
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "base/ShellState.h"
+#include "text/ProjectTexts.h"
 #include "text/TextRoutines.h"
 #include "ui/Accessibility.h"
 #include "ui/ButtonPress.h"
@@ -43,8 +44,12 @@ constexpr int Dot_Width = 10;
 constexpr int Address_Top = 14;
 constexpr int Options_Top = 8;
 constexpr int Read_Back_Top = 40;
+constexpr int Status_Top = 34;
+constexpr int Status_Gap = 8;
 constexpr int Options_Width = 4 * Byte_Width + 3 * Dot_Width;
 constexpr int Update_Button_Width = 180;
+// How often the window looks whether an updater left running has ended.
+constexpr std::chrono::milliseconds Updater_Watch_Interval{200};
 
 const QChar Byte_Separator = '.';
 const QString First_Field_Text = "0";
@@ -79,6 +84,8 @@ void TFBoot::FormCreate()
   Btn_Update->setFixedWidth(Update_Button_Width);
   Btn_Update->setDefault(true);
   Btn_Cancel = Frame.Btn_Cancel;
+  Updater_Watch.setInterval(Updater_Watch_Interval);
+  connect(&Updater_Watch, &QTimer::timeout, this, &TFBoot::Show_Updater_State);
 
   P_IP_Address = Make_Panel(Frame.Client, "P_IP_Address", IP_Address_Panel_Height);
   L_IP_Address = Make<QLabel>(P_IP_Address, "L_IP_Address");
@@ -107,6 +114,12 @@ void TFBoot::FormCreate()
   L_Update_Option->setBuddy(CB_Update_Options);
   CB_Update_Option_Read_Back = Make<QCheckBox>(P_Options, "CB_Update_Option_Read_Back");
   CB_Update_Option_Read_Back->move(Field_Left, Read_Back_Top);
+  // Beside the read-back box, under the options' label: the free corner nearest the buttons.
+  L_Updater_Status = Make<QLabel>(P_Options, "L_Updater_Status");
+  L_Updater_Status->setWordWrap(true);
+  L_Updater_Status->setGeometry(Label_Left, Status_Top, Field_Left - Label_Left - Status_Gap,
+                                Options_Panel_Height - Status_Top);
+  L_Updater_Status->hide();
 
   auto* Column = new QVBoxLayout(Frame.Client);
   Column->setContentsMargins(0, 0, 0, 0);
@@ -153,6 +166,7 @@ void TFBoot::Set_Lang()
   CB_Update_Option_Read_Back->setText(Lang_QText(Txt_Read_Back));
   CB_Update_Option_Read_Back->setToolTip(Lang_QText(Txt_Hint_Read_Back));
   CB_Update_Option_Read_Back->adjustSize();
+  L_Updater_Status->setText(Lang_QText(Text_Updater_Status_Running));
 }
 
 void TFBoot::FormShow()
@@ -165,6 +179,7 @@ void TFBoot::FormShow()
   if (Last_Update_Option >= 0 && Last_Update_Option < Update_Option_Count)
     CB_Update_Options->setCurrentIndex(Last_Update_Option);
   CB_Update_Option_Read_Back->setChecked(Last_Read_Back);
+  Show_Updater_State();
   E_IP1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -223,7 +238,20 @@ void TFBoot::Set_Busy(bool Value)
   Busy = Value;
   QWidget* Controls[] = {P_IP_Address, P_Options, Btn_Update, Btn_Cancel};
   for (QWidget* Control : Controls) Control->setEnabled(!Busy);
+  Show_Updater_State();
   if (!Busy) E_IP1->setFocus(Qt::OtherFocusReason);
+}
+
+void TFBoot::Show_Updater_State()
+{
+  const bool Running = Program_Left_Running();
+  L_Updater_Status->setVisible(Running);
+  Btn_Update->setEnabled(!Busy && !Running);
+  if (!Running) {
+    Updater_Watch.stop();
+  } else if (!Updater_Watch.isActive()) {
+    Updater_Watch.start();
+  }
 }
 
 bool TFBoot::Send_Ping()
@@ -249,7 +277,8 @@ TWrite_Result TFBoot::Compile_XML_Parameter_New_Boot()
 
 void TFBoot::Btn_UpdateClick()
 {
-  if (Busy) return;
+  // A click that slipped through must not start a second updater beside one still sending.
+  if (Busy || Program_Left_Running()) return;
   // Refused before anything is sent: such an address is answered by this machine or by no
   // single device, and the answer would be taken for the converter's.
   if (!Can_Be_Device_Address(Typed_Address())) {
@@ -292,9 +321,14 @@ void TFBoot::Start_Updater()
   const std::string Updater = Updater_File(Dir_Exe, Dir_Program, Updater_Program_Name).make_preferred().string();
   Set_Busy(true);
   TFUpdate_Running Running(this);
-  const bool Started = Running.Run([this, &Updater] { return Start_Program && Start_Program(Updater, "", false); });
+  TProgram_Start Outcome = TProgram_Start::Not_Started;
+  Running.Run([this, &Updater, &Outcome] {
+    if (Start_Program) Outcome = Start_Program(Updater, "", false);
+  });
   Set_Busy(false);
-  if (!Started) Show_Message(Txt_Updater_Not_Started, TMsgKind::Error, TMsgButtons::Ok, Updater);
+  if (Outcome == TProgram_Start::Not_Started)
+    Show_Message(Txt_Updater_Not_Started, TMsgKind::Error, TMsgButtons::Ok, Updater);
+  if (Outcome == TProgram_Start::Left_Running) Show_Message(Text_Updater_Still_Running, TMsgKind::Information);
 }
 
 void TFBoot::Btn_CancelClick()

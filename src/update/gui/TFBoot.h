@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "base/AtomicWrite.h"
+#include "base/StartProgram.h"
 #include "ui/DialogFrame.h"
 #include "update/EchoClient.h"
 #include "update/ProbeClock.h"
@@ -54,9 +56,10 @@ public:
   std::unique_ptr<TProbe_Clock> Probe_Clock;
 
   // Handed in by the main window. Start_Program starts a program and waits for it (see the
-  // shell's routine of that name), returning whether it could be started; it runs on a
-  // worker thread while the wait window is shown. Save_Setting writes the settings file.
-  std::function<bool(const std::string& NomeSW, const std::string& Parameter, bool tipo)> Start_Program;
+  // routine of that name), telling whether it ended, was left running or could not start;
+  // it runs on a worker thread while the wait window is shown. Save_Setting writes the
+  // settings file.
+  std::function<TProgram_Start(const std::string& NomeSW, const std::string& Parameter, bool tipo)> Start_Program;
   std::function<void()> Save_Setting;
 
   TDialog_Frame Frame;
@@ -76,6 +79,8 @@ public:
   QCheckBox* CB_Update_Option_Read_Back;
   QPushButton* Btn_Cancel;
   QPushButton* Btn_Update;
+  // Shown while an updater the wait gave up on still runs; Btn_Update is disabled meanwhile.
+  QLabel* L_Updater_Status;
 
 public slots:
   // Closing (Cancel, Escape, the title bar) waits until a running probe has ended.
@@ -94,6 +99,9 @@ private:
   // Keeps the user from starting a second probe or closing the window while one runs.
   void Set_Busy(bool Busy);
   void Start_Updater();
+  // Shows whether an updater left running still sends, and watches it until it has ended.
+  void Show_Updater_State();
 
   bool Busy = false;
+  QTimer Updater_Watch;
 };

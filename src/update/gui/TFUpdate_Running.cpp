@@ -42,15 +42,14 @@ void TFUpdate_Running::Set_Lang()
   Show_Elapsed();
 }
 
-bool TFUpdate_Running::Run(const std::function<bool()>& Wait)
+void TFUpdate_Running::Run(const std::function<void()>& Wait)
 {
   Finished = false;
   Since_Start.start();
   Show_Elapsed();
   Tick.start();
-  bool Result = false;
-  std::thread Worker([this, &Wait, &Result] {
-    Result = Wait();
+  std::thread Worker([this, &Wait] {
+    Wait();
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -62,7 +61,6 @@ bool TFUpdate_Running::Run(const std::function<bool()>& Wait)
   exec();
   Worker.join();
   Tick.stop();
-  return Result;
 }
 
 void TFUpdate_Running::reject()

@@ -19,8 +19,8 @@ public:
   void Set_Lang();
 
   // Runs Wait (which starts the updater and waits for it) on a worker thread while the
-  // window is shown modally, and returns its result once it has ended.
-  bool Run(const std::function<bool()>& Wait);
+  // window is shown modally, and returns once it has ended.
+  void Run(const std::function<void()>& Wait);
 
   QLabel* L_Running;
   QLabel* L_Elapsed;
