@@ -184,8 +184,8 @@ TWrite_Result Write_Folder_Files_Atomically(const std::filesystem::path& Folder,
     Atomic_Write_Calls().Exchange(New_Folder.c_str(), Folder.c_str());
     Sync_Folder(Parent.Fd);
   }
-  // The new files stand either way; a folder that cannot be removed now is removed at the
-  // next write.
+  // The folder now beside Folder is no longer needed; one that cannot be removed now is
+  // removed at the next write.
   Atomic_Write_Calls().Remove_Folder(New_Folder.c_str());
   return Result;
 }
