@@ -1,10 +1,12 @@
 // Fault injection for the atomic writes: every system call an atomic write makes is logged,
-// and the call a test names (the n-th write, sync, rename or link) fails with the error it
-// names, EIO unless told. The
-// system's own calls are back when the object goes.
+// and the call a test names (the n-th write, sync, rename, link, make folder, exchange or
+// remove folder, or the n-th call of any kind) fails with the error it names, EIO unless
+// told, or ends the process there as a kill would. The system's own calls are back when the
+// object goes.
 #pragma once
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <map>
@@ -15,7 +17,8 @@
 
 class TAtomic_Write_Faults {
 public:
-  // Fail_Step "write", "sync", "rename" or "link" (empty: nothing fails); Fail_At from 1, 0 for every call.
+  // Fail_Step "write", "sync", "rename", "link", "make folder", "exchange", "remove folder" or
+  // "call" for a call of any kind (empty: nothing fails); Fail_At from 1, 0 for every call.
   explicit TAtomic_Write_Faults(std::string Fail_Step = "", int Fail_At = 0, int Error = EIO)
       : Fail_Step(std::move(Fail_Step)), Fail_At(Fail_At), Error(Error)
   {
@@ -35,20 +38,37 @@ public:
     Calls.Link = [this, System](const char* Existing, const char* New_Name) {
       return Fails("link", "link") ? -1 : System.Link(Existing, New_Name);
     };
+    Calls.Make_Folder = [this, System](char* Template) {
+      return Fails("make folder", "make folder") ? nullptr : System.Make_Folder(Template);
+    };
+    Calls.Exchange = [this, System](const char* From, const char* To) {
+      return Fails("exchange", "exchange") ? -1 : System.Exchange(From, To);
+    };
+    Calls.Remove_Folder = [this, System](const char* Folder) {
+      return Fails("remove folder", "remove folder") ? -1 : System.Remove_Folder(Folder);
+    };
   }
   ~TAtomic_Write_Faults() { Atomic_Write_Calls() = System_Atomic_Write_Calls(); }
   TAtomic_Write_Faults(const TAtomic_Write_Faults&) = delete;
   TAtomic_Write_Faults& operator=(const TAtomic_Write_Faults&) = delete;
 
-  // Every call in order: "write", "sync file", "sync folder", "rename", "link".
+  // Every call in order: "write", "sync file", "sync folder", "rename", "link", "make folder",
+  // "exchange", "remove folder".
   std::vector<std::string> Log;
+  // The failing call ends the process with this status instead, before it is made.
+  bool Kill = false;
+  static constexpr int Killed_Status = 86;
 
 private:
   bool Fails(const std::string& Step, const std::string& Entry)
   {
     Log.push_back(Entry);
     const int Count = ++Counts[Step];
-    if (Step != Fail_Step || (Fail_At != 0 && Count != Fail_At)) return false;
+    const int Any_Count = ++Counts["call"];
+    const bool Named = Fail_Step == "call" ? Fail_At == 0 || Any_Count == Fail_At
+                                           : Step == Fail_Step && (Fail_At == 0 || Count == Fail_At);
+    if (!Named) return false;
+    if (Kill) _exit(Killed_Status);
     errno = Error;
     return true;
   }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,13 +13,38 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "base/FileContent.h"
 #include "base/TemporaryFiles.h"
 
+namespace {
+
+int Exchange_Paths(const char* From, const char* To)
+{
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 28)
+  return renameat2(AT_FDCWD, From, AT_FDCWD, To, RENAME_EXCHANGE);
+#else
+  // Older C libraries lack the wrapper; the kernel call is the same.
+  constexpr unsigned Rename_Exchange = 1U << 1;
+  return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, From, AT_FDCWD, To, Rename_Exchange));
+#endif
+}
+
+int Remove_Whole_Folder(const char* Folder)
+{
+  std::error_code Error;
+  std::filesystem::remove_all(Folder, Error);
+  if (!Error) return 0;
+  errno = Error.value();
+  return -1;
+}
+
+} // namespace
+
 TAtomic_Write_Calls System_Atomic_Write_Calls()
 {
-  return {::write, ::fsync, ::rename, ::link};
+  return {::write, ::fsync, ::rename, ::link, ::mkdtemp, Exchange_Paths, Remove_Whole_Folder};
 }
 
 TAtomic_Write_Calls& Atomic_Write_Calls()
@@ -34,12 +60,6 @@ namespace {
 std::filesystem::path Previous_Path(const std::filesystem::path& Target)
 {
   return Target.parent_path() / ("." + Target.filename().string() + ".previous");
-}
-
-// The reason the system gave for the failed call that set Error.
-TWrite_Result Failure(int Error)
-{
-  return {false, std::strerror(Error)};
 }
 
 // A temporary file beside its target, open and locked until it is renamed or removed, so no
@@ -77,29 +97,16 @@ TWrite_Result Write_Temporary(const std::filesystem::path& Target, std::string_v
     if (Temp.Fd < 0) {
       const int Error = errno;
       Temp.Path.clear();
-      return Failure(Error);
+      return Write_Failure(Error);
     }
     flock(Temp.Fd, LOCK_EX);
   } while (fstat(Temp.Fd, &Status) == 0 && Status.st_nlink == 0);
   // mkstemp creates 0600; the descriptor stays writable whatever mode the file gets.
   fchmod(Temp.Fd, static_cast<mode_t>(Mode));
-  const char* Data = Content.data();
-  size_t Left = Content.size();
-  int Error = 0;
-  while (Left > 0) {
-    const ssize_t Written = Atomic_Write_Calls().Write(Temp.Fd, Data, Left);
-    if (Written < 0) {
-      if (errno == EINTR) continue;
-      Error = errno;
-      break;
-    }
-    Data += Written;
-    Left -= static_cast<size_t>(Written);
-  }
-  if (Error == 0 && Atomic_Write_Calls().Sync(Temp.Fd) != 0) Error = errno;
-  if (Error == 0) return {};
+  const TWrite_Result Written = Write_And_Sync(Temp.Fd, Content);
+  if (Written) return {};
   Discard(Temp);
-  return Failure(Error);
+  return Written;
 }
 
 // Keeps the file at Target, if there is one, under its previous name: a second hard link, or
@@ -109,7 +116,7 @@ TWrite_Result Keep_Previous(const std::filesystem::path& Target, bool& Existed)
 {
   struct stat Status {};
   Existed = lstat(Target.c_str(), &Status) == 0;
-  if (!Existed) return errno == ENOENT ? TWrite_Result{} : Failure(errno);
+  if (!Existed) return errno == ENOENT ? TWrite_Result{} : Write_Failure(errno);
   const std::filesystem::path Previous = Previous_Path(Target);
   std::remove(Previous.c_str());
   if (Atomic_Write_Calls().Link(Target.c_str(), Previous.c_str()) == 0) return {};
@@ -127,7 +134,7 @@ TWrite_Result Keep_Previous(const std::filesystem::path& Target, bool& Existed)
     return {};
   }
   Discard(Temp);
-  return Failure(Rename_Error);
+  return Write_Failure(Rename_Error);
 }
 
 // Puts back what stood at Target before the write: its kept file, or nothing.
@@ -150,10 +157,10 @@ TWrite_Result Sync_Folders(const std::vector<TFile_Content>& Files)
   for (const std::filesystem::path& Folder : Folders) {
     const int Fd = open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (Fd < 0) {
-      if (Result) Result = Failure(errno);
+      if (Result) Result = Write_Failure(errno);
       continue;
     }
-    if (Atomic_Write_Calls().Sync(Fd) != 0 && errno != EINVAL && Result) Result = Failure(errno);
+    if (Atomic_Write_Calls().Sync(Fd) != 0 && errno != EINVAL && Result) Result = Write_Failure(errno);
     close(Fd);
   }
   return Result;
@@ -198,7 +205,7 @@ TWrite_Result Write_Files_Atomically(const std::vector<TFile_Content>& Files)
   size_t Renamed = 0;
   for (; Result && Renamed < Count; ++Renamed) {
     if (Atomic_Write_Calls().Rename(Temps[Renamed].Path.c_str(), Files[Renamed].Target.c_str()) != 0) {
-      Result = Failure(errno);
+      Result = Write_Failure(errno);
       break;
     }
     Temps[Renamed].Path.clear();
@@ -213,6 +220,28 @@ TWrite_Result Write_Files_Atomically(const std::vector<TFile_Content>& Files)
     if (Existed[I]) std::remove(Previous_Path(Files[I].Target).c_str());
   }
   return Result;
+}
+
+TWrite_Result Write_Failure(int Error)
+{
+  return {false, std::strerror(Error)};
+}
+
+TWrite_Result Write_And_Sync(int Fd, std::string_view Content)
+{
+  const char* Data = Content.data();
+  size_t Left = Content.size();
+  while (Left > 0) {
+    const ssize_t Written = Atomic_Write_Calls().Write(Fd, Data, Left);
+    if (Written < 0) {
+      if (errno == EINTR) continue;
+      return Write_Failure(errno);
+    }
+    Data += Written;
+    Left -= static_cast<size_t>(Written);
+  }
+  if (Atomic_Write_Calls().Sync(Fd) != 0) return Write_Failure(errno);
+  return {};
 }
 
 std::string With_Reason(const std::string& Detail, const TWrite_Result& Failed)

@@ -54,10 +54,21 @@ struct TAtomic_Write_Calls {
   // Keeps an old file under a second name until the new one stands; where the file system
   // has no hard links, a copy is written instead.
   std::function<int(const char* Existing, const char* New_Name)> Link;
+  // The steps of a folder written whole (FolderSwap.h): the new folder made from an mkdtemp
+  // template, the two folders exchanged in one step, and a folder removed with its content.
+  std::function<char*(char* Template)> Make_Folder;
+  std::function<int(const char* From, const char* To)> Exchange;
+  std::function<int(const char* Folder)> Remove_Folder;
 };
 // The calls every atomic write uses; they start as the system's own.
 TAtomic_Write_Calls& Atomic_Write_Calls();
 TAtomic_Write_Calls System_Atomic_Write_Calls();
+
+// Writes all of Content to Fd and syncs it, through the calls above.
+TWrite_Result Write_And_Sync(int Fd, std::string_view Content);
+
+// The reason the system gave for the failed call that set Error.
+TWrite_Result Write_Failure(int Error);
 
 // A file that could not be read is kept under this extra extension before a save replaces it.
 inline constexpr const char* Unreadable_Suffix = ".unreadable";

@@ -17,6 +17,11 @@ std::string Temporary_Prefix(const std::filesystem::path& Target)
   return "." + Target.filename().string() + ".";
 }
 
+std::string Staging_Prefix(const std::filesystem::path& Folder)
+{
+  return "." + Folder.filename().string() + ".new-";
+}
+
 // mkstemp fills its six characters from letters and digits only.
 bool Is_Random_Part(std::string_view Text)
 {
@@ -26,6 +31,12 @@ bool Is_Random_Part(std::string_view Text)
     if (!Letter && !(C >= '0' && C <= '9')) return false;
   }
   return true;
+}
+
+bool Has_Random_Tail(const std::string& Name, const std::string& Prefix)
+{
+  return Name.size() == Prefix.size() + Random_Part.size() && Name.starts_with(Prefix) &&
+         Is_Random_Part(std::string_view(Name).substr(Prefix.size()));
 }
 
 // True when no write holds the file: its exclusive lock is free.
@@ -47,9 +58,17 @@ std::string Temporary_Template(const std::filesystem::path& Target)
 
 bool Is_Temporary_Of(const std::filesystem::path& Target, const std::string& Name)
 {
-  const std::string Prefix = Temporary_Prefix(Target);
-  return Name.size() == Prefix.size() + Random_Part.size() && Name.starts_with(Prefix) &&
-         Is_Random_Part(std::string_view(Name).substr(Prefix.size()));
+  return Has_Random_Tail(Name, Temporary_Prefix(Target));
+}
+
+std::string Staging_Folder_Template(const std::filesystem::path& Folder)
+{
+  return (Folder.parent_path() / (Staging_Prefix(Folder) + std::string(Random_Part))).string();
+}
+
+bool Is_Staging_Folder_Of(const std::filesystem::path& Folder, const std::string& Name)
+{
+  return Has_Random_Tail(Name, Staging_Prefix(Folder));
 }
 
 void Remove_Stale_Temporaries(const std::filesystem::path& Target)

@@ -2,6 +2,7 @@
 
 #include "base/AtomicWrite.h"
 #include "base/ConfigurationFiles.h"
+#include "base/FolderSwap.h"
 #include "base/ShellState.h"
 #include "image/CompileStop.h"
 #include "image/NetworkBlock.h"
@@ -55,11 +56,11 @@ TImage_Result Write_Image_Files(const std::filesystem::path& Config_Dir, const T
   if (Image.Bank1.size() != Bank1_Block_Size) {
     return Failure(Text_Bank_Files_Not_Written, "no compiled image to write");
   }
-  // The two banks are one image: both are written before either replaces its old file, and
-  // when one cannot be replaced the other gets its old file back, so the converter never gets
-  // a bank 1 that does not match bank 2.
-  const TWrite_Result Written = Write_Files_Atomically(
-      {{Bin / Bank1_File_Name, Bytes_Of(Image.Bank1)}, {Bin / Bank2_File_Name, Bytes_Of(Image.Bank2)}});
+  // The two banks are one image: they replace the old pair in one step, so whenever the
+  // program is killed or the power goes, "bin" holds the old pair or the new one and the
+  // converter never gets a bank 1 that does not match bank 2.
+  const TWrite_Result Written = Write_Folder_Files_Atomically(
+      Bin, {{Bin / Bank1_File_Name, Bytes_Of(Image.Bank1)}, {Bin / Bank2_File_Name, Bytes_Of(Image.Bank2)}});
   if (!Written)
     return Failure(Text_Bank_Files_Not_Written,
                    With_Reason((Bin / Bank1_File_Name).string() + ", " + (Bin / Bank2_File_Name).string(), Written));

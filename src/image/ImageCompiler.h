@@ -32,9 +32,10 @@ struct TConfiguration_Image {
 // "GSDML" folder; nothing of an earlier compile is kept.
 TImage_Result Compile_Image(const std::filesystem::path& Config_Dir, TConfiguration_Image& Image);
 
-// Writes "bin/bank1.bin" and "bin/bank2.bin" of Config_Dir as one: after a failure both
-// old files are in place, after success both new ones. The "bin" folder belongs to the
-// configuration and is not created here.
+// Writes "bin/bank1.bin" and "bin/bank2.bin" of Config_Dir as one: after a failure, a kill
+// or a power loss at any instant "bin" holds both old files or both new ones, and whatever
+// else the user keeps there. The "bin" folder belongs to the configuration and is not
+// created here.
 TImage_Result Write_Image_Files(const std::filesystem::path& Config_Dir, const TConfiguration_Image& Image);
 
 // The image of the active configuration (Dir_Project), as Step 4 compiles and writes it.

@@ -269,16 +269,18 @@ TEST(CompileStop, TheBankPairIsReplacedWholeOrNotAtAll)
   }
   {
     Config.Write("bin/bank2.bin", "old bank 2");
-    TAtomic_Write_Faults Second_Rename_Fails("rename", 2);
+    TAtomic_Write_Faults Exchange_Fails("exchange", 1);
     const TImage_Result R = Write_Image_Files(Config.Dir, Image);
     EXPECT_FALSE(R.Ok);
     EXPECT_EQ(R.Text_Index, Text_Bank_Files_Not_Written);
     EXPECT_EQ(Bank("bank1.bin"), "old bank 1");
     EXPECT_EQ(Bank("bank2.bin"), "old bank 2");
   }
+  Config.Write("bin/notes.txt", "the user's");
   ASSERT_TRUE(Write_Image_Files(Config.Dir, Image).Ok);
   EXPECT_EQ(Bank("bank1.bin").size(), 2048u);
   EXPECT_EQ(Bank("bank2.bin").size(), 1136u);
+  EXPECT_EQ(Bank("notes.txt"), "the user's");
 }
 
 TEST(CompileStop, TenDevicesAreAccepted)
