@@ -268,6 +268,27 @@ std::vector<std::string> Refresh_Report_Lines(const std::vector<TRefresh_Change>
   return Lines;
 }
 
+std::string Refresh_Report_Text(const TPROFINET_Device& Old, const TDescription_Drift& Drift,
+                                const std::vector<TRefresh_Change>& Changes, const std::vector<std::string>& Texts)
+{
+  std::string Text =
+      Filled(Text_Of(Texts, Text_Refresh_Report_Caption), {Old.NameOfStation, Drift.Catalog_File.filename().string()});
+  for (const std::string& Line : Refresh_Report_Lines(Changes, Texts)) Text += "\n" + Line;
+  return Text + "\n" + Text_Of(Texts, Text_Refresh_Nothing_Else);
+}
+
+TCopy_Moment Copy_Moment(const std::filesystem::path& Catalog_File, const std::filesystem::path& Project_Folder)
+{
+  const std::filesystem::path Target = Project_Folder / Gsdml_Folder_Name / Catalog_File.filename();
+  std::error_code Error;
+  if (!std::filesystem::exists(Target, Error)) return TCopy_Moment::Now;
+  std::string Catalog_Bytes, Copy_Bytes, Reason;
+  if (Read_Whole_File(Catalog_File, Catalog_Bytes, Reason) && Read_Whole_File(Target, Copy_Bytes, Reason) &&
+      Catalog_Bytes == Copy_Bytes)
+    return TCopy_Moment::Not_Needed;
+  return TCopy_Moment::At_Save;
+}
+
 bool Copy_Description(const std::filesystem::path& Catalog_File, const std::filesystem::path& Project_Folder)
 {
   const std::filesystem::path Folder = Project_Folder / Gsdml_Folder_Name;

@@ -55,6 +55,17 @@ std::string Drift_Mark_Text(const TDescription_Drift& Drift, const std::vector<s
 std::vector<std::string> Refresh_Report_Lines(const std::vector<TRefresh_Change>& Changes,
                                               const std::vector<std::string>& Texts);
 
+// The whole report for the user: which device is refreshed from which file, one line per
+// change, and that everything else is kept.
+std::string Refresh_Report_Text(const TPROFINET_Device& Old, const TDescription_Drift& Drift,
+                                const std::vector<TRefresh_Change>& Changes, const std::vector<std::string>& Texts);
+
+// When the catalog's file may be copied into the configuration's GSDML folder: at once while
+// no file of its name is there, only when the network is saved while a different file of
+// that name is there (the saved network may still use it), never when the same file is.
+enum class TCopy_Moment { Not_Needed, Now, At_Save };
+TCopy_Moment Copy_Moment(const std::filesystem::path& Catalog_File, const std::filesystem::path& Project_Folder);
+
 // Copies the catalog's file into the configuration's GSDML folder, never leaving a
 // half-written copy. False when it could not be written.
 bool Copy_Description(const std::filesystem::path& Catalog_File, const std::filesystem::path& Project_Folder);

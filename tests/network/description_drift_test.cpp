@@ -10,6 +10,7 @@
 
 #include "TempFolder.h"
 #include "base/ConfigurationFiles.h"
+#include "catalog/CatalogRevisions.h"
 #include "catalog/LoadCatalog.h"
 #include "gsdml/GSDML.h"
 #include "image/ImageCompiler.h"
