@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "base/ConfigurationFiles.h"
 #include "catalog/CatalogRevisions.h"
+#include "catalog/CatalogTree.h"
 #include "catalog/LoadCatalog.h"
 #include "gsdml/GSDML.h"
 #include "image/ImageCompiler.h"
@@ -201,6 +202,21 @@ TEST_F(SharedDrift, DifferentProductsOrAccessPointsAreNotMarked)
     ASSERT_TRUE(Device) << File;
     EXPECT_FALSE(Find_Description_Drift(*Device, Catalog)) << File;
   }
+}
+
+TEST_F(SharedDrift, TheCatalogTreeShowsTheNewestRevisionFirstAndMarksTheOlder)
+{
+  TCatalogTree Tree;
+  Build_Catalog_Tree(Catalog, Tree);
+  const std::string Text = Catalog_Tree_Text(Tree);
+  const size_t Newest = Text.find("(GSDML-V2.25-Siemens-ET200S-20191007.xml)\n");
+  const size_t Older = Text.find("(gsdml-v2.1-siemens-et200s-20070701.xml) (older revision)\n");
+  ASSERT_NE(Newest, std::string::npos) << Text;
+  ASSERT_NE(Older, std::string::npos) << Text;
+  EXPECT_LT(Newest, Older);
+  EXPECT_EQ(Text.find("20191007.xml) (older"), std::string::npos);
+  EXPECT_EQ(Text.find("preconf_plc_1-20230307-184249.xml) (older"), std::string::npos);
+  EXPECT_EQ(Text.find("dataman-20170215.xml) (older"), std::string::npos);
 }
 
 struct TRun {
