@@ -1,6 +1,11 @@
 #include "catalog/CatalogTree.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "catalog/CatalogRevisions.h"
+#include "text/LangTexts.h"
+#include "text/ProjectTexts.h"
 
 namespace {
 
@@ -40,7 +45,8 @@ void Free_View_Objects(TCat_GSDML& Entry)
 
 // Files one access point of Entry under its product family node, inside its category and
 // sub-category nodes when it names them.
-void Add_Access_Point(TCat_GSDML& Entry, const TCatalogAccessPoint& Access_Point, TCatalogTreeNode* Product_Node)
+void Add_Access_Point(TCat_GSDML& Entry, const TCatalogAccessPoint& Access_Point, TCatalogTreeNode* Product_Node,
+                      const std::string& Mark)
 {
   auto Leaf = std::make_unique<TCat_Node>();
   Leaf->ModuleName = Access_Point.Name;
@@ -70,15 +76,55 @@ void Add_Access_Point(TCat_GSDML& Entry, const TCatalogAccessPoint& Access_Point
       Leaves = &Sub->List_Node_Device;
     }
   }
-  Leaf->Node = Parent->Add_Child(Leaf->ModuleName + " (" + Entry.File_Name() + ")", Image_Device);
+  Leaf->Node = Parent->Add_Child(Leaf->ModuleName + " (" + Entry.File_Name() + ")" + Mark, Image_Device);
   Leaf->Node->Search_Texts = Leaf_Search_Texts(Entry.Summary, Access_Point);
   Leaves->push_back(std::move(Leaf));
 }
 
-void Add_File(TCat_GSDML& Entry, TCatalogTreeNode* Product_Node)
+// The mark of a file whose newer revision the catalog also holds; vorlix-cli reads the
+// built-in table, windows the language's.
+std::string Older_Revision_Mark()
+{
+  return " " +
+         (Lang_Texts.empty() ? Built_In_Texts()[Text_Catalog_Older_Revision] : Lang_Text(Text_Catalog_Older_Revision));
+}
+
+void Add_File(TCat_GSDML& Entry, TCatalogTreeNode* Product_Node, const TRevision_Groups& Groups)
 {
   for (const TCatalogAccessPoint& Access_Point : Entry.Summary.Access_Points)
-    Add_Access_Point(Entry, Access_Point, Product_Node);
+    Add_Access_Point(Entry, Access_Point, Product_Node,
+                     Has_Newer_Revision(Groups, Entry, Access_Point) ? Older_Revision_Mark() : std::string());
+}
+
+bool Revisions_Of_One_Device(const TCat_GSDML& A, const TCat_GSDML& B)
+{
+  for (const TCatalogAccessPoint& Point : A.Summary.Access_Points) {
+    const TCatalogAccessPoint* Other = Access_Point_With_ID(B.Summary, Point.ID);
+    if (Other && Same_Device(A.Summary, Point, B.Summary, *Other)) return true;
+  }
+  return false;
+}
+
+// The files of a product family as the tree shows them: revisions of one device together,
+// the newest first, where the earliest of them stands; every other file keeps its place.
+std::vector<TCat_GSDML*> Shown_Order(const TCat_ProductFamily& Product)
+{
+  std::vector<TCat_GSDML*> Order;
+  std::vector<bool> Placed(Product.GSDML_List.size(), false);
+  for (size_t I = 0; I < Product.GSDML_List.size(); ++I) {
+    if (Placed[I]) continue;
+    std::vector<TCat_GSDML*> Revisions{Product.GSDML_List[I].get()};
+    for (size_t J = I + 1; J < Product.GSDML_List.size(); ++J) {
+      if (Placed[J] || !Revisions_Of_One_Device(*Product.GSDML_List[I], *Product.GSDML_List[J])) continue;
+      Revisions.push_back(Product.GSDML_List[J].get());
+      Placed[J] = true;
+    }
+    std::stable_sort(Revisions.begin(), Revisions.end(), [](const TCat_GSDML* A, const TCat_GSDML* B) {
+      return Compare_Revisions(A->File_Path(), B->File_Path()) > 0;
+    });
+    Order.insert(Order.end(), Revisions.begin(), Revisions.end());
+  }
+  return Order;
 }
 
 // Calls Visit(entry) for every file entry of the catalog, in list order, until it returns true.
@@ -137,13 +183,14 @@ void Build_Catalog_Tree(TPROFINET_Catalog& Catalog, TCatalogTree& Tree)
     Free_View_Objects(Entry);
     return false;
   });
+  const TRevision_Groups Groups = Revision_Groups(Catalog);
   for (const auto& Main : Catalog.MainFamily_list) {
     Main->Node = Tree.Root.Add_Child(Main->MainFamily, Image_Group);
     for (const auto& Vendor : Main->Vendor_List) {
       Vendor->Node = Main->Node->Add_Child(Vendor->Vendor, Image_Group);
       for (const auto& Product : Vendor->ProductFamily_List) {
         Product->Node = Vendor->Node->Add_Child(Product->ProductFamily, Image_Group);
-        for (const auto& Entry : Product->GSDML_List) Add_File(*Entry, Product->Node);
+        for (TCat_GSDML* Entry : Shown_Order(*Product)) Add_File(*Entry, Product->Node, Groups);
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/CompileCommand.h"
 #include "cli/DeviceCommand.h"
+#include "cli/DriftCommand.h"
 #include "cli/DumpCommand.h"
 #include "cli/GsdmlCommand.h"
 #include "cli/LngCheckCommand.h"
@@ -24,6 +25,10 @@ const TCliCommand Command_Table[] = {
     {"dump", "FILE [--bank 1|2]: decode a bank image and check its checksum or addresses", Run_Dump_Command},
     {"device", "GSDML_FILE --dap NAME [--category CAT] [--json]: the device the editor builds", Run_Device_Command},
     {"catalog", "DIR [--json]: the device tree of a catalog folder and its refused files", Run_Catalog_Command},
+    {"drift",
+     "CONFIG_DIR [CATALOG_DIR] [--json]: the devices whose GSDML copy differs from the catalog's, and what a "
+     "refresh would change",
+     Run_Drift_Command},
     {"lng-check", "FILE: the lines of a language file that are skipped and why, and the texts it lacks",
      Run_Lng_Check_Command},
     {"update-file",

@@ -135,6 +135,26 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1037, "Error!!! Check the Ip Address"}, // message: the address cannot be probed
     {1038, "The update program is still running. The window waits no longer for it; a new update can start once it has ended."}, // message: the updater outlived the wait
     {1039, "The update program is still running."}, // update window, status while an updater left running has not ended
+    {1050, "The catalog holds a newer description: %1"}, // network editor: drift mark of a device
+    {1051, "Refresh description"}, // network editor: refresh button caption
+    {1052, "Rebuild the selected device from the catalog's newer description, keeping its settings"}, // refresh button hint
+    {1053, "Refreshing %1 from %2 changes:"}, // refresh report: first line
+    {1054, "Everything else is kept."}, // refresh report: nothing else changes
+    {1055, "Slot %1: module \"%2\" is no longer offered; the slot is left empty"}, // refresh report
+    {1056, "Slot %1, subslot %2: submodule \"%3\" is no longer offered; the subslot is left empty"}, // refresh report
+    {1057, "Slot %1, subslot %2: parameter \"%3\" changed: %4"}, // refresh report
+    {1058, "type %1 becomes %2"}, // refresh report: part of 1057
+    {1059, "allowed values %1 become %2"}, // refresh report: part of 1057
+    {1060, "default %1 becomes %2"}, // refresh report: part of 1057
+    {1061, "Slot %1, subslot %2: value \"%3\" of parameter \"%4\" no longer fits; it is kept as typed"}, // refresh report
+    {1062, "New module offered: \"%1\""}, // refresh report
+    {1063, "Update time %1 ms is no longer offered; %2 ms is taken"}, // refresh report
+    {1064, "The description of the selected device is the catalog's newest"}, // refresh: nothing to refresh
+    {1065, "Error!! Select a Device before Refresh Description"}, // refresh: no device selected
+    {1066, "The catalog's description cannot be used: %1"}, // refresh: the catalog file cannot be read or copied
+    {1067, "(older revision)"}, // catalog tree: a file of which the catalog holds a newer revision
+    {1068, "Answer time-out factor %1 is too long at the new update time; %2 is taken"}, // refresh report
+    {1069, "Refresh the description? Cancel of the network editor still undoes it."}, // refresh: question after the report
     {1100, "PROFINET Network Access"}, // network editor caption
     {1101, "Definition of PROFINET Devices Present in Network"}, // network editor `L_SW_Desc`
     {1102, "Device #"}, // `ACG_ListDevice` header, column 0

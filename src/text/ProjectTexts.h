@@ -5,6 +5,7 @@
 //
 // Reserved blocks:
 //   1038 to 1049  device update window: an updater still running after the wait
+//   1050 to 1069  a device description that changed: drift mark, refresh and its report
 //   1140 to 1159  network and module editors: discard and delete questions
 //   1160 to 1179  problem list of a network (Step 4, network editor)
 //   1180 to 1189  module editor: what a parameter's value cell shows
@@ -81,3 +82,26 @@ inline constexpr int Text_Updater_Status_Running = 1039; // window status until 
 // Software options dialog: the version check.
 inline constexpr int Text_Version_No_Answer = 2695;
 inline constexpr int Text_Version_Checking = 2696;
+
+// A device description that changed: the network editor's mark and "Refresh description",
+// the report of a refresh (also printed by vorlix-cli drift), and the catalog tree's mark.
+inline constexpr int Text_Drift_Newer_In_Catalog = 1050;
+inline constexpr int Text_Refresh_Button = 1051;
+inline constexpr int Text_Refresh_Hint = 1052;
+inline constexpr int Text_Refresh_Report_Caption = 1053;
+inline constexpr int Text_Refresh_Nothing_Else = 1054;
+inline constexpr int Text_Refresh_Module_Gone = 1055;
+inline constexpr int Text_Refresh_Submodule_Gone = 1056;
+inline constexpr int Text_Refresh_Parameter_Changed = 1057;
+inline constexpr int Text_Refresh_Type_Changed = 1058;
+inline constexpr int Text_Refresh_Allowed_Changed = 1059;
+inline constexpr int Text_Refresh_Default_Changed = 1060;
+inline constexpr int Text_Refresh_Value_Does_Not_Fit = 1061;
+inline constexpr int Text_Refresh_Module_Offered = 1062;
+inline constexpr int Text_Refresh_Update_Time = 1063;
+inline constexpr int Text_Refresh_Up_To_Date = 1064;
+inline constexpr int Text_Refresh_Select_Device = 1065;
+inline constexpr int Text_Refresh_Unusable = 1066;
+inline constexpr int Text_Catalog_Older_Revision = 1067;
+inline constexpr int Text_Refresh_Answer_Time = 1068;
+inline constexpr int Text_Refresh_Question = 1069;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <vector>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "GsdmlFixture.h"
 #include "image/ParameterValue.h"

@@ -35,11 +35,11 @@ QVariant TDevice_Table_Model::data(const QModelIndex& Index, int Role) const
   switch (Role) {
   case Qt::DisplayRole: return Cell_Text(Index.row(), Index.column());
   case Qt::DecorationRole:
-    if (Index.column() == Column_Number && !Problem_Lines(Index.row()).empty()) return Warning_Icon;
+    if (Index.column() == Column_Number && !Row_Notes(Index.row()).empty()) return Warning_Icon;
     return {};
   case Qt::ToolTipRole:
   case Qt::AccessibleDescriptionRole: {
-    const QString Text = Problem_Lines(Index.row()).join('\n');
+    const QString Text = Row_Notes(Index.row()).join('\n');
     return Text.isEmpty() ? QVariant() : QVariant(Text);
   }
   default: return {};
@@ -85,6 +85,20 @@ QStringList TDevice_Table_Model::Problem_Lines(int Row) const
   for (const TNetwork_Problem& Problem : Problems)
     if (Problem.Device == Row) Lines << Q(Problem.Line);
   return Lines;
+}
+
+void TDevice_Table_Model::Set_Drift_Marks(std::vector<std::string> Marks)
+{
+  Drift_Marks = std::move(Marks);
+  if (!Devices.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, Column_Count - 1));
+}
+
+QStringList TDevice_Table_Model::Row_Notes(int Row) const
+{
+  QStringList Notes = Problem_Lines(Row);
+  const auto Position = static_cast<size_t>(Row);
+  if (Position < Drift_Marks.size() && !Drift_Marks[Position].empty()) Notes << Q(Drift_Marks[Position]);
+  return Notes;
 }
 
 void TDevice_Table_Model::Check_Network()

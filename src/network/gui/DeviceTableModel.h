@@ -49,12 +49,18 @@ public:
   const std::vector<TNetwork_Problem>& Network_Problems() const { return Problems; }
   // The problem lines of device Row; empty for a blank row.
   QStringList Problem_Lines(int Row) const;
+  // One text per device, in list order: the mark of a device whose description the catalog
+  // holds in a newer revision, empty for the others. Shown with the row like its problems.
+  void Set_Drift_Marks(std::vector<std::string> Marks);
 
 private:
   void Check_Network();
   QString Cell_Text(int Row, int Column) const;
+  // The problem lines and the drift mark of device Row.
+  QStringList Row_Notes(int Row) const;
 
   const TDevice_List& Devices;
   QIcon Warning_Icon;
   std::vector<TNetwork_Problem> Problems;
+  std::vector<std::string> Drift_Marks;
 };

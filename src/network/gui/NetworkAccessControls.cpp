@@ -16,6 +16,7 @@
 #include <QTableView>
 
 #include "network/DeviceTiming.h"
+#include "text/ProjectTexts.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/QtText.h"
@@ -45,6 +46,7 @@ constexpr int Update_Top = 140;
 constexpr int Answer_Top = 168;
 constexpr int Answer_Width = 80;
 constexpr int Answer_Real_Gap = 10;
+constexpr int Drift_Width = 900;
 
 // Text table indexes of the window.
 constexpr TFrame_Texts Frame_Texts{
@@ -105,6 +107,7 @@ void Build_Device_List(TNetwork_Access_Controls& C)
   C.Btn_Add_Catalog = Make_Button(C.P_ListDev_Btn, "Btn_Add_Catalog");
   C.Btn_Delete_Device = Make_Button(C.P_ListDev_Btn, "Btn_Delete_Device");
   C.Btn_Modules = Make_Button(C.P_ListDev_Btn, "Btn_Modules");
+  C.Btn_Refresh_Description = Make_Button(C.P_ListDev_Btn, "Btn_Refresh_Description");
   Buttons->addStretch();
   Column->addWidget(C.P_ListDev_Btn);
 }
@@ -121,6 +124,8 @@ void Build_Properties_Panel(TNetwork_Access_Controls& C)
   QWidget* Panel = C.P_Device_Properties;
 
   C.L_Dev_DevProp = Make_Label(Panel, "L_Dev_DevProp", Heading_Top, true);
+  C.L_Dev_Drift = Make<QLabel>(Panel, "L_Dev_Drift");
+  C.L_Dev_Drift->setGeometry(Field_Left, Heading_Top, Drift_Width, Field_Height);
   C.L_Dev_DevProp_NameStation = Make_Label(Panel, "L_Dev_DevProp_NameStation", Name_Top);
   C.E_Dev_DevProp_NameStation = Make<QLineEdit>(Panel, "E_Dev_DevProp_NameStation");
   C.E_Dev_DevProp_NameStation->setGeometry(Field_Left, Name_Top, Field_Left, Field_Height);
@@ -151,6 +156,7 @@ void Set_Tab_Order(QDialog* Window, const TNetwork_Access_Controls& C)
                       C.Btn_Add_Catalog,
                       C.Btn_Delete_Device,
                       C.Btn_Modules,
+                      C.Btn_Refresh_Description,
                       C.E_Dev_DevProp_NameStation,
                       C.E_Dev_DevProp_IPAddress,
                       C.CB_Dev_DevProp_New_Session_SPI,
@@ -196,8 +202,10 @@ void Set_Network_Access_Texts(QDialog* Window, const TNetwork_Access_Controls& C
   C.ACG_ListDevice->setAccessibleName(Lang_QText(Txt_List_Name));
   C.L_Network_Problems->setText(Lang_QText(Txt_Network_Problems));
   Name_After_Label(C.L_Network_Problems, C.LB_Network_Problems);
-  const std::pair<QPushButton*, int> Buttons[] = {
-      {C.Btn_Add_Catalog, Txt_Add_Catalog}, {C.Btn_Delete_Device, Txt_Delete_Device}, {C.Btn_Modules, Txt_Modules}};
+  const std::pair<QPushButton*, int> Buttons[] = {{C.Btn_Add_Catalog, Txt_Add_Catalog},
+                                                  {C.Btn_Delete_Device, Txt_Delete_Device},
+                                                  {C.Btn_Modules, Txt_Modules},
+                                                  {C.Btn_Refresh_Description, Text_Refresh_Button}};
   for (const auto& [Button, Text] : Buttons) {
     Button->setText(Lang_QText(Text));
     Button->setToolTip(Lang_QText(Text + 1));

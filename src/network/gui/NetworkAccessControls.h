@@ -28,9 +28,12 @@ struct TNetwork_Access_Controls {
   QPushButton* Btn_Add_Catalog;
   QPushButton* Btn_Delete_Device;
   QPushButton* Btn_Modules;
+  QPushButton* Btn_Refresh_Description;
   QScrollArea* ScrollBox1;
   QWidget* P_Device_Properties;
   QLabel* L_Dev_DevProp;
+  // The selected device's drift mark: the catalog holds a newer description; empty otherwise.
+  QLabel* L_Dev_Drift;
   QLabel* L_Dev_DevProp_NameStation;
   QLineEdit* E_Dev_DevProp_NameStation;
   QLabel* L_Dev_DevProp_IPAddress;

@@ -117,6 +117,8 @@ void TFPROFINET_Network_Access::Connect_Controls()
   connect(Btn_Add_Catalog, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_Add_CatalogClick);
   connect(Btn_Delete_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_Delete_DeviceClick);
   connect(Btn_Modules, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_ModulesClick);
+  connect(Btn_Refresh_Description, &QPushButton::clicked, this,
+          &TFPROFINET_Network_Access::Btn_Refresh_DescriptionClick);
 
   connect(CB_Dev_DevProp_New_Session_SPI, &QCheckBox::clicked, this,
           &TFPROFINET_Network_Access::CB_Dev_DevProp_New_Session_SPIClick);
@@ -145,6 +147,7 @@ void TFPROFINET_Network_Access::showEvent(QShowEvent* Event)
 void TFPROFINET_Network_Access::FormShow()
 {
   List_PROFINET_Device.clear();
+  Copies_At_Save.clear();
   Device_Table->Reset();
   const TNetwork_Load_Result Loaded = Load_PROFINET_Network_Project();
   Show_Device_List();
@@ -193,6 +196,7 @@ bool TFPROFINET_Network_Access::Save_PROFINET_Netword_Project()
 
 void TFPROFINET_Network_Access::Show_Device_List()
 {
+  Check_Descriptions();
   Device_Table->Reset();
 }
 
@@ -231,6 +235,7 @@ void TFPROFINET_Network_Access::Show_Data_Device(int Index)
     CB_Dev_CycTime_Answer->setCurrentIndex(-1);
     L_Dev_CycTime_Answer_Real->clear();
   }
+  Show_Drift(Index);
 }
 
 void TFPROFINET_Network_Access::Show_Answer_Time(long double Milliseconds)
@@ -420,7 +425,7 @@ void TFPROFINET_Network_Access::Btn_OKClick()
   QWidget* Focused = focusWidget();
   if ((Focused == E_Dev_DevProp_NameStation || Focused == E_Dev_DevProp_IPAddress) && !E_Dev_DevProp_Exit(Focused))
     return;
-  if (!Save_PROFINET_Netword_Project()) return;
+  if (!Copy_Descriptions_At_Save() || !Save_PROFINET_Netword_Project()) return;
   accept();
 }
 

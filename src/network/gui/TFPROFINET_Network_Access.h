@@ -7,6 +7,11 @@
 
 #include <QDialog>
 
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "network/DescriptionDrift.h"
 #include "network/NetworkFile.h"
 #include "network/gui/NetworkAccessControls.h"
 
@@ -34,6 +39,12 @@ public:
   void Modules_Definition();
   // The problem list under the grid, from the grid's model.
   void Show_Network_Problems();
+  // Marks every device whose description the catalog holds in a newer revision.
+  void Check_Descriptions();
+  // Rebuilds the selected device from the catalog's newer description once the user has
+  // read what changes and agreed.
+  void Refresh_Description();
+  void Btn_Refresh_DescriptionClick();
   // Rebuilds List_PROFINET_Device from the network file; the caller empties it first.
   TNetwork_Load_Result Load_PROFINET_Network_Project();
   // Writes List_PROFINET_Device to the network file; false (after telling the user) when
@@ -86,10 +97,18 @@ private:
   void Select_Row(int Index);
   void Report_Load(const TNetwork_Load_Result& Loaded);
   void Show_Answer_Time(long double Milliseconds);
+  void Show_Drift(int Index);
+  // Writes the catalog files that refreshed devices use where an older file of the same name
+  // lay; false (after telling the user) when one could not be written.
+  bool Copy_Descriptions_At_Save();
 
   // The network file could not be read when the window opened: OK keeps it beside before
   // writing the new one.
   bool Network_File_Unreadable = false;
   // The network file as the network stood when the window opened, written the way OK would.
   std::string Opened_Network_Text;
+  // Per device, in list order: the catalog's newer description, when it holds one.
+  std::vector<std::optional<TDescription_Drift>> Drifts;
+  // Catalog files to copy into the configuration when OK saves the network.
+  std::vector<std::filesystem::path> Copies_At_Save;
 };
