@@ -1,5 +1,5 @@
 // Texts this program shows beyond the original numbered table. They take indexes that no
-// window of the original table uses (2650 to 2699, then 1140 to 1189 and 1038 to 1049), in
+// window of the original table uses (2650 to 2699, then the blocks below), in
 // order of addition, so language files written for the original table stay valid and can add
 // translations.
 //

@@ -426,7 +426,7 @@ TEST_F(NetworkEditor, EveryControlIsNamedForScreenReaders)
                                             {Editor->CB_Dev_CycTime_Answer, 1122}};
   for (const auto& [Control, Text] : Named) EXPECT_EQ(Control->accessibleName().toStdString(), Lang_Text(Text));
   EXPECT_EQ(Editor->L_Dev_DevProp_NameStation->buddy(), Editor->E_Dev_DevProp_NameStation);
-  EXPECT_EQ(Editor->Btn_Add_Catalog->text().toStdString(), Lang_Text(1108));
+  EXPECT_EQ(Editor->Btn_Add_Catalog->text().toStdString(), "&" + Lang_Text(1108));
   EXPECT_EQ(Editor->Device_Table->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
             Lang_Text(1107));
   EXPECT_EQ(Editor->windowTitle().toStdString(), Lang_Text(1100));

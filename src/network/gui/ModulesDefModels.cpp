@@ -48,8 +48,8 @@ QString Value_Tip(const TParam& Param)
 
 } // namespace
 
-TSlot_Table_Model::TSlot_Table_Model(TModules_Def_Tables& Data, TChoose Choose, QObject* Parent)
-    : QAbstractTableModel(Parent), Data(Data), Choose(std::move(Choose))
+TSlot_Table_Model::TSlot_Table_Model(TModules_Def_Tables& Data, TChoose Choose, QIcon Warning_Icon, QObject* Parent)
+    : QAbstractTableModel(Parent), Data(Data), Choose(std::move(Choose)), Warning_Icon(std::move(Warning_Icon))
 {
 }
 
@@ -76,8 +76,46 @@ QVariant TSlot_Table_Model::data(const QModelIndex& Index, int Role) const
     if (!Is_Check_Column(Column)) return {};
     return Data.Slot_Cell_Checked(Index.row(), Column) ? Qt::Checked : Qt::Unchecked;
   case Qt::BackgroundRole: return QColor(Slot_Column_Colour(Column));
+  case Qt::AccessibleTextRole:
+    return Is_Check_Column(Column) ? QVariant(Check_Cell_Name(Index.row(), Column)) : QVariant();
+  case Qt::DecorationRole:
+    return Column == Col_Slot && !Row_Warnings(Index.row()).isEmpty() ? QVariant(Warning_Icon) : QVariant();
+  case Qt::ToolTipRole:
+  case Qt::AccessibleDescriptionRole: {
+    const QString Warnings = Row_Warnings(Index.row()).join('\n');
+    return Warnings.isEmpty() ? QVariant() : QVariant(Warnings);
+  }
   default: return {};
   }
+}
+
+QString TSlot_Table_Model::Check_Cell_Name(int Row, int Column) const
+{
+  if (Headers.size() < Slot_Column_Count) return {};
+  QString Name = Headers[Column] + ", " + Headers[Col_Slot] + " " + Q(Data.Slot_Cell_Text(Row, Col_Slot));
+  const QString Subslot = Q(Data.Slot_Cell_Text(Row, Col_Subslot));
+  if (!Subslot.isEmpty()) Name += ", " + Headers[Col_Subslot] + " " + Subslot;
+  return Name;
+}
+
+QStringList TSlot_Table_Model::Row_Warnings(int Row) const
+{
+  QStringList Lines;
+  const TPROFINET_Subslot* Subslot = Data.Row_Subslot(Row);
+  if (!Subslot) return Lines;
+  for (const TParametersGroup& Record : Subslot->ParametersList) {
+    for (const TParam& Param : Record.Parameters_List) {
+      if (Marked(Param))
+        Lines << Q(Param.Name) + ": " + Lang_QText(Txt_Value_Allowed) +
+                     Q(Accepted_Values(Param.DataType, Param.BitLength, Param.AllowedValues));
+    }
+  }
+  return Lines;
+}
+
+void TSlot_Table_Model::Values_Changed()
+{
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, Slot_Column_Count - 1));
 }
 
 QVariant TSlot_Table_Model::headerData(int Section, Qt::Orientation Orientation, int Role) const

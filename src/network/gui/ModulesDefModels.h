@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QRgb>
 #include <QStringList>
 #include <functional>
@@ -13,9 +14,11 @@
 class TSlot_Table_Model : public QAbstractTableModel {
   Q_OBJECT
 public:
-  // A module or submodule choice goes to Choose, which changes the rows.
+  // A module or submodule choice goes to Choose, which changes the rows. A row whose
+  // subslot holds a parameter value that does not fit shows Warning_Icon in its slot cell,
+  // and every cell of it names those values in its tooltip and accessible description.
   using TChoose = std::function<void(int Row, int Column, const std::string& Text)>;
-  TSlot_Table_Model(TModules_Def_Tables& Data, TChoose Choose, QObject* Parent);
+  TSlot_Table_Model(TModules_Def_Tables& Data, TChoose Choose, QIcon Warning_Icon, QObject* Parent);
 
   int rowCount(const QModelIndex& Parent = {}) const override;
   int columnCount(const QModelIndex& Parent = {}) const override;
@@ -26,13 +29,21 @@ public:
 
   // Wraps a change of the rows; the tables' own data is changed by Change.
   void Rebuild(const std::function<void()>& Change);
+  // A parameter value of a shown subslot changed: the rows' warnings are checked again.
+  void Values_Changed();
 
   // Header texts, taken once when the table is set up.
   QStringList Headers;
 
 private:
+  // A check cell shows only a state: its name says which column and row it is in.
+  QString Check_Cell_Name(int Row, int Column) const;
+  // One line per parameter value of the row's subslot that does not fit its parameter.
+  QStringList Row_Warnings(int Row) const;
+
   TModules_Def_Tables& Data;
   TChoose Choose;
+  QIcon Warning_Icon;
 };
 
 class TParam_Table_Model : public QAbstractTableModel {

@@ -14,9 +14,12 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
+#include <algorithm>
 
 #include "network/DeviceTiming.h"
+#include "network/gui/DeviceTableModel.h"
 #include "text/ProjectTexts.h"
+#include "ui/AccessKeys.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/QtText.h"
@@ -47,6 +50,7 @@ constexpr int Answer_Top = 168;
 constexpr int Answer_Width = 80;
 constexpr int Answer_Real_Gap = 10;
 constexpr int Drift_Width = 900;
+constexpr int Label_Gap = 8;
 
 // Text table indexes of the window.
 constexpr TFrame_Texts Frame_Texts{
@@ -80,7 +84,8 @@ QPushButton* Make_Button(QWidget* Parent, const char* Name)
 {
   auto* Button = Make<QPushButton>(Parent, Name);
   Button->setMinimumWidth(Button_Width);
-  Button->setAutoDefault(false);
+  // Return on the focused button presses it, not OK.
+  Button->setAutoDefault(true);
   Parent->layout()->addWidget(Button);
   return Button;
 }
@@ -93,6 +98,8 @@ void Build_Device_List(TNetwork_Access_Controls& C)
   C.ACG_ListDevice = Make_Table_View(C.P_ListDevice, "ACG_ListDevice", TTable_Cells::Read_Only);
   C.ACG_ListDevice->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   C.ACG_ListDevice->horizontalHeader()->setStretchLastSection(false);
+  // Tab leaves the list for the buttons and the properties; the arrows move between devices.
+  C.ACG_ListDevice->setTabKeyNavigation(false);
   Column->addWidget(C.ACG_ListDevice, 1);
   C.L_Network_Problems = Make<QLabel>(C.P_ListDevice, "L_Network_Problems");
   Column->addWidget(C.L_Network_Problems);
@@ -118,6 +125,8 @@ void Build_Properties_Panel(TNetwork_Access_Controls& C)
   C.ScrollBox1->setWidgetResizable(true);
   C.ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   C.ScrollBox1->setFrameShape(QFrame::NoFrame);
+  // The box only holds the properties: Tab goes straight to its first field.
+  C.ScrollBox1->setFocusPolicy(Qt::NoFocus);
   C.P_Device_Properties = Make<QWidget>(nullptr, "P_Device_Properties");
   C.P_Device_Properties->setMinimumHeight(Properties_Height);
   C.ScrollBox1->setWidget(C.P_Device_Properties);
@@ -149,6 +158,21 @@ void Build_Properties_Panel(TNetwork_Access_Controls& C)
                                            Field_Height);
 }
 
+// A language whose labels are longer than the English ones moves the fields right, so no
+// field covers its label; the fields keep ending where they did.
+void Place_Fields_After_Labels(const TNetwork_Access_Controls& C)
+{
+  int Left = Field_Left;
+  for (QLabel* Label :
+       {C.L_Dev_DevProp_NameStation, C.L_Dev_DevProp_IPAddress, C.L_Dev_CycTime_Update, C.L_Dev_CycTime_Answer})
+    Left = std::max(Left, Label->x() + Label->width() + Label_Gap);
+  for (QWidget* Field : std::initializer_list<QWidget*>{C.E_Dev_DevProp_NameStation, C.E_Dev_DevProp_IPAddress,
+                                                        C.CB_Dev_CycTime_Update, C.CB_Dev_CycTime_Answer})
+    Field->move(Left, Field->y());
+  C.L_Dev_CycTime_Answer_Real->move(Left + Answer_Width + Answer_Real_Gap, C.L_Dev_CycTime_Answer_Real->y());
+  Fit_Property_Fields(C);
+}
+
 void Set_Tab_Order(QDialog* Window, const TNetwork_Access_Controls& C)
 {
   QWidget* Order[] = {C.ACG_ListDevice,
@@ -176,7 +200,7 @@ void Build_Network_Access_Controls(QDialog* Window, TNetwork_Access_Controls& C)
   C.Btn_Cancel = C.Frame.Btn_Cancel;
   // Return anywhere confirms; a click on OK leaves the focus in an edit, so OK can still
   // check what was typed there.
-  C.Btn_OK->setDefault(true);
+  Make_OK_Default(C.Frame);
   C.Btn_OK->setFocusPolicy(Qt::TabFocus);
 
   C.Splitter1 = Make<QSplitter>(C.Frame.Client, "Splitter1");
@@ -229,12 +253,21 @@ void Set_Network_Access_Texts(QDialog* Window, const TNetwork_Access_Controls& C
                         C.L_Dev_CycTime_Update, C.L_Dev_CycTime_Answer})
     Label->adjustSize();
   C.CB_Dev_DevProp_New_Session_SPI->adjustSize();
+  Place_Fields_After_Labels(C);
+  Set_Access_Keys({C.Btn_Add_Catalog, C.Btn_Delete_Device, C.Btn_Modules, C.CB_Dev_DevProp_New_Session_SPI, C.Btn_OK,
+                   C.Btn_Cancel});
+}
+
+void Fit_Device_Columns(const TNetwork_Access_Controls& C)
+{
+  const QHeaderView* Header = C.ACG_ListDevice->horizontalHeader();
+  for (int K = 0; K < Header->count(); ++K)
+    C.ACG_ListDevice->setColumnWidth(K, std::max(Device_Column_Widths[K], Header->sectionSizeHint(K)));
 }
 
 void Fit_Property_Fields(const TNetwork_Access_Controls& C)
 {
-  const int Width = C.P_Device_Properties->width() - Field_Left - Field_Right_Margin;
   for (QWidget* Field :
        std::initializer_list<QWidget*>{C.E_Dev_DevProp_NameStation, C.E_Dev_DevProp_IPAddress, C.CB_Dev_CycTime_Update})
-    Field->resize(Width, Field->height());
+    Field->resize(C.P_Device_Properties->width() - Field->x() - Field_Right_Margin, Field->height());
 }

@@ -51,7 +51,9 @@ struct TNetwork_Access_Controls {
 
 // Builds every control into Window's frame, sizes the window and sets the tab order.
 void Build_Network_Access_Controls(QDialog* Window, TNetwork_Access_Controls& Controls);
-// Captions, hints and accessible names from the text table.
+// Captions, hints, accessible names and access keys from the text table.
 void Set_Network_Access_Texts(QDialog* Window, const TNetwork_Access_Controls& Controls);
+// Each column of the device list at least as wide as its layout width and as its header.
+void Fit_Device_Columns(const TNetwork_Access_Controls& Controls);
 // The name and address edits and the update list grow with the properties panel.
 void Fit_Property_Fields(const TNetwork_Access_Controls& Controls);

@@ -5,11 +5,14 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
+#include <algorithm>
 
 #include "network/WorkingSlots.h"
 #include "network/gui/ModulesDefModels.h"
 #include "text/ProjectTexts.h"
+#include "ui/AccessKeys.h"
 #include "ui/CellEditorDelegate.h"
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
@@ -54,11 +57,15 @@ QTableView* Make_Table(QWidget* Panel, const char* Name)
   return Table;
 }
 
+// A column is at least as wide as its layout width and as its header needs.
 template <size_t N> void Set_Columns(QTableView* Table, QStringList& Headers, const TColumn_Look (&Columns)[N])
 {
   Headers.clear();
   for (const TColumn_Look& Column : Columns) Headers << Lang_QText(Column.Header);
-  for (size_t I = 0; I < N; ++I) Table->setColumnWidth(static_cast<int>(I), Columns[I].Width);
+  for (size_t I = 0; I < N; ++I) {
+    const int Column = static_cast<int>(I);
+    Table->setColumnWidth(Column, std::max(Columns[I].Width, Table->horizontalHeader()->sectionSizeHint(Column)));
+  }
 }
 
 } // namespace
@@ -86,7 +93,7 @@ void TFPROFINET_Modules_Def::FormCreate()
   P_Button = Frame.P_Button;
   Btn_OK = Frame.Btn_OK;
   Btn_Cancel = Frame.Btn_Cancel;
-  Btn_OK->setDefault(true);
+  Make_OK_Default(Frame);
   connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -113,7 +120,7 @@ void TFPROFINET_Modules_Def::Create_Tables()
 
   Slot_Model = new TSlot_Table_Model(
       Tables, [this](int Row, int Column, const std::string& Text) { ASG_SlotModuleComboChange(Row, Column, Text); },
-      this);
+      style()->standardIcon(QStyle::SP_MessageBoxWarning), this);
   Param_Model = new TParam_Table_Model(Tables, this);
   Slot_Delegate = new TCell_Editor_Delegate(
       [this](const QModelIndex& Index) { return Tables.ASG_SlotModuleGetEditorType(Index.row(), Index.column()); },
@@ -127,9 +134,15 @@ void TFPROFINET_Modules_Def::Create_Tables()
   ASG_SlotModule->setItemDelegate(Slot_Delegate);
   ASG_ModProp->setModel(Param_Model);
   ASG_ModProp->setItemDelegate(Param_Delegate);
-  connect(ASG_SlotModule->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& Current) { ASG_SlotModuleClickCell(Current.row()); });
+  // The parameter table shows the selected row's subslot however the row was selected: a
+  // click, the arrow keys or a screen reader, which selects without moving the current cell.
+  connect(ASG_SlotModule->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const QModelIndexList Rows = ASG_SlotModule->selectionModel()->selectedRows();
+    ASG_SlotModuleClickCell(Rows.isEmpty() ? -1 : Rows.first().row());
+  });
   connect(Param_Model, &QAbstractItemModel::modelReset, this, &TFPROFINET_Modules_Def::Merge_Record_Rows);
+  // A parameter value changes the warning its subslot's row carries.
+  connect(Param_Model, &QAbstractItemModel::dataChanged, Slot_Model, &TSlot_Table_Model::Values_Changed);
 
   setTabOrder(ASG_SlotModule, ASG_ModProp);
   setTabOrder(ASG_ModProp, Btn_OK);
@@ -139,6 +152,7 @@ void TFPROFINET_Modules_Def::Create_Tables()
 void TFPROFINET_Modules_Def::Set_Lang()
 {
   Set_Frame_Lang(this, Frame, Frame_Texts);
+  Set_Access_Keys({Btn_OK, Btn_Cancel});
   ASG_SlotModule->setAccessibleName(Lang_QText(Txt_Slot_Table));
   ASG_ModProp->setAccessibleName(Lang_QText(Txt_Param_Table));
 }
@@ -162,6 +176,7 @@ void TFPROFINET_Modules_Def::FormShow()
 {
   Slot_Model->Rebuild([this] { Tables.Compile_Def_Val_Table(); });
   Param_Model->Rebuild([this] { Tables.Show_Submodule_Parameters(nullptr); });
+  ASG_SlotModule->setFocus(Qt::OtherFocusReason);
 }
 
 void TFPROFINET_Modules_Def::Prepare_Temp_Data()

@@ -89,8 +89,6 @@ void TFPROFINET_Network_Access::FormCreate()
                                          ACG_ListDevice);
   ACG_ListDevice->setModel(Device_Table);
   LB_Network_Problems->setModel(new QStringListModel(LB_Network_Problems));
-  for (int K = 0; K < TDevice_Table_Model::Column_Count; ++K)
-    ACG_ListDevice->setColumnWidth(K, Device_Column_Widths[K]);
   Connect_Controls();
   Set_Lang();
 }
@@ -99,12 +97,10 @@ void TFPROFINET_Network_Access::Connect_Controls()
 {
   connect(Btn_OK, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ACG_ListDevice, &QTableView::clicked, this,
-          [this](const QModelIndex& Index) { ACG_ListDeviceClickCell(Index.row() + 1); });
-  connect(ACG_ListDevice->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& Current) {
-            if (Current.isValid()) ACG_ListDeviceClickCell(Current.row() + 1);
-          });
+  // The panel shows the selected device however the row was selected: a click, the arrow
+  // keys or a screen reader, which selects without moving the current cell.
+  connect(ACG_ListDevice->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { Show_Data_Device(Selected_Device()); });
   connect(ACG_ListDevice->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this] { ACG_ListDeviceClickCell(0); });
   connect(ACG_ListDevice, &QTableView::doubleClicked, this,
@@ -136,6 +132,7 @@ void TFPROFINET_Network_Access::Set_Lang()
 {
   Set_Network_Access_Texts(this, *this);
   Device_Table->Texts_Changed();
+  Fit_Device_Columns(*this);
 }
 
 void TFPROFINET_Network_Access::showEvent(QShowEvent* Event)
@@ -151,12 +148,8 @@ void TFPROFINET_Network_Access::FormShow()
   Device_Table->Reset();
   const TNetwork_Load_Result Loaded = Load_PROFINET_Network_Project();
   Show_Device_List();
-  if (!List_PROFINET_Device.empty()) {
-    Select_Row(0);
-    Show_Data_Device(0);
-  } else {
-    Show_Data_Device(-1);
-  }
+  Select_Row(0);
+  ACG_ListDevice->setFocus(Qt::OtherFocusReason);
   Opened_Network_Text = Network_File_Text(List_PROFINET_Device);
   Report_Load(Loaded);
 }
@@ -200,9 +193,17 @@ void TFPROFINET_Network_Access::Show_Device_List()
   Device_Table->Reset();
 }
 
+// The panel follows through the selection; an empty list gets its blank row as the current
+// one, unselected, so the keyboard finds the list without a device being chosen.
 void TFPROFINET_Network_Access::Select_Row(int Index)
 {
-  ACG_ListDevice->selectRow(Index);
+  if (Index >= 0 && static_cast<size_t>(Index) < List_PROFINET_Device.size()) {
+    ACG_ListDevice->setCurrentIndex(Device_Table->index(Index, 0));
+    return;
+  }
+  ACG_ListDevice->clearSelection();
+  ACG_ListDevice->selectionModel()->setCurrentIndex(Device_Table->index(0, 0), QItemSelectionModel::NoUpdate);
+  Show_Data_Device(-1);
 }
 
 int TFPROFINET_Network_Access::Selected_Device() const
@@ -250,8 +251,9 @@ void TFPROFINET_Network_Access::ACG_ListDeviceClickCell(int ARow)
   if (ARow == 0) {
     ACG_ListDevice->clearSelection();
     ACG_ListDevice->setCurrentIndex({});
+    return;
   }
-  Show_Data_Device(ARow - 1);
+  Select_Row(ARow - 1);
 }
 
 void TFPROFINET_Network_Access::ACG_ListDeviceDblClickCell(int ARow)
@@ -298,9 +300,7 @@ void TFPROFINET_Network_Access::Select_Device_From_Catalog()
   if (!Device) return;
   List_PROFINET_Device.push_back(std::move(Device));
   Show_Device_List();
-  const int Added = static_cast<int>(List_PROFINET_Device.size()) - 1;
-  Select_Row(Added);
-  Show_Data_Device(Added);
+  Select_Row(static_cast<int>(List_PROFINET_Device.size()) - 1);
 }
 
 void TFPROFINET_Network_Access::Delete_Device()
@@ -320,13 +320,7 @@ void TFPROFINET_Network_Access::Delete_Device()
     return;
   List_PROFINET_Device.erase(List_PROFINET_Device.begin() + static_cast<std::ptrdiff_t>(Row));
   Show_Device_List();
-  if (List_PROFINET_Device.empty()) {
-    Show_Data_Device(-1);
-    return;
-  }
-  const int Now_Selected = static_cast<int>(std::min(Row, List_PROFINET_Device.size() - 1));
-  Select_Row(Now_Selected);
-  Show_Data_Device(Now_Selected);
+  Select_Row(List_PROFINET_Device.empty() ? -1 : static_cast<int>(std::min(Row, List_PROFINET_Device.size() - 1)));
 }
 
 void TFPROFINET_Network_Access::Modules_Definition()
@@ -350,6 +344,8 @@ void TFPROFINET_Network_Access::Show_Network_Problems()
   QStringList Lines;
   for (const TNetwork_Problem& Problem : Device_Table->Network_Problems()) Lines << Q(Problem.Line);
   static_cast<QStringListModel*>(LB_Network_Problems->model())->setStringList(Lines);
+  // Read out with the list as it takes the focus, without going through its lines.
+  LB_Network_Problems->setAccessibleDescription(Lines.join('\n'));
   L_Network_Problems->setVisible(!Lines.isEmpty());
   LB_Network_Problems->setVisible(!Lines.isEmpty());
 }
