@@ -7,6 +7,7 @@
 //   1140 to 1159  network and module editors: discard and delete questions
 //   1160 to 1179  problem list of a network (Step 4, network editor)
 //   1180 to 1189  module editor: what a parameter's value cell shows
+//   1250 to 1269  module editor: the selected record's bytes
 //   2650 to 2659  communication parameters window
 //   2660 to 2669  device catalog
 //   2670 to 2679  PROFINET network editors
@@ -72,6 +73,14 @@ inline constexpr int Text_Problem_Bits_Sent = 1173;
 
 // Module editor: the tooltip and accessible description of a value cell showing the default.
 inline constexpr int Text_Param_Default_Shown = 1180;
+
+// Module editor: the selected record's bytes as the converter gets them.
+inline constexpr int Text_Record_Bytes_Label = 1250;
+inline constexpr int Text_Record_Bytes_Header = 1251;
+inline constexpr int Text_Record_Bytes_Selected = 1252;
+inline constexpr int Text_Record_Bytes_Bits = 1253;
+inline constexpr int Text_Record_Bytes_Bad_Length = 1254;
+inline constexpr int Text_Record_Bytes_None = 1255;
 
 // Software options dialog: the version check.
 inline constexpr int Text_Version_No_Answer = 2695;
