@@ -8,6 +8,7 @@
 
 #include "base/FileContent.h"
 #include "image/BankDump.h"
+#include "image/BankItems.h"
 #include "image/ImageLayout.h"
 
 namespace {
@@ -26,7 +27,7 @@ int Usage()
 int Run_Dump_Command(const TCliArgs& Args)
 {
   std::string File;
-  int Bank = 0; // chosen by size: only the parameter block has 2048 bytes
+  int Bank = 0; // chosen by size, see Bank_Of_Image
   for (size_t I = 0; I < Args.size(); ++I) {
     if (Args[I] == "--bank") {
       if (I + 1 >= Args.size() || (Args[I + 1] != "1" && Args[I + 1] != "2")) return Usage();
@@ -45,7 +46,7 @@ int Run_Dump_Command(const TCliArgs& Args)
     return Exit_Failed;
   }
   const std::vector<uint8_t> Image(Content.begin(), Content.end());
-  if (Bank == 0) Bank = Image.size() == Bank1_Block_Size ? 1 : 2;
+  if (Bank == 0) Bank = Bank_Of_Image(Image);
   std::ostringstream Dump;
   const bool Ok = Bank == 1 ? Dump_Bank1(Image, Dump) : Dump_Bank2(Image, Network_Block_Base, Dump);
   std::cout << Dump.str();

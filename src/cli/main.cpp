@@ -9,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/CompileCommand.h"
 #include "cli/DeviceCommand.h"
+#include "cli/DiffCommand.h"
 #include "cli/DriftCommand.h"
 #include "cli/DumpCommand.h"
 #include "cli/GsdmlCommand.h"
@@ -23,6 +24,8 @@ const TCliCommand Command_Table[] = {
     {"gsdml", "FILE [--json]: decode a GSDML file and summarise it", Run_Gsdml_Command},
     {"compile", "CONFIG_DIR: compile the configuration into its bin/bank1.bin and bin/bank2.bin", Run_Compile_Command},
     {"dump", "FILE [--bank 1|2]: decode a bank image and check its checksum or addresses", Run_Dump_Command},
+    {"diff", "A B [--json]: what differs between two configuration folders (edits and bank items) or two bank files",
+     Run_Diff_Command},
     {"device", "GSDML_FILE --dap NAME [--category CAT] [--json]: the device the editor builds", Run_Device_Command},
     {"catalog", "DIR [--json]: the device tree of a catalog folder and its refused files", Run_Catalog_Command},
     {"drift",

@@ -73,6 +73,30 @@ void Put_Byte_List(std::string_view Text, int64_t Start, TByte_Writer& Data)
   Put_Clipped(Bytes, Start, Data);
 }
 
+void Put_Encoded_Value(const TData_Type& Rule, const std::string& Text, const TValue_Place& At, TByte_Writer& Data)
+{
+  switch (Rule.Kind) {
+  case TValue_Kind::None: return;
+  case TValue_Kind::Bit: Put_Bits(At.Byte_Offset, At.Bit_Offset, 1, Text, Data); return;
+  case TValue_Kind::Bit_Area: Put_Bits(At.Byte_Offset, At.Bit_Offset, At.Bit_Length, Text, Data); return;
+  case TValue_Kind::String: Put_Clipped(Character_Low_Bytes(Text), At.Byte_Offset, Data); return;
+  case TValue_Kind::Byte_List: Put_Byte_List(Text, At.Byte_Offset, Data); return;
+  default: break;
+  }
+  if (!Fits(At.Byte_Offset, Rule.Size, Data)) return;
+  std::optional<uint64_t> Bits;
+  if (Rule.Kind == TValue_Kind::Whole) {
+    Bits = Whole_Bits_Sent(Text, Rule);
+  } else if (Rule.Kind == TValue_Kind::Float32) {
+    if (const std::optional<float> F = Text_To_Float32(Text)) Bits = std::bit_cast<uint32_t>(*F);
+  } else if (const std::optional<double> D = Text_To_Float64(Text)) {
+    Bits = std::bit_cast<uint64_t>(*D);
+  }
+  if (!Bits) return;
+  Data.Seek(static_cast<size_t>(At.Byte_Offset));
+  Put_Big_Endian(*Bits, Rule.Size, Data);
+}
+
 void Put_Parameter_Value(const pugi::xml_node& Param, TByte_Writer& Data, const TNetwork_Place& Place)
 {
   const std::string Type = Attribute_Text(Param, Network_Xml::DataType);
@@ -83,29 +107,12 @@ void Put_Parameter_Value(const pugi::xml_node& Param, TByte_Writer& Data, const 
   if (Rule.Kind == TValue_Kind::None) return;
 
   // The position is read first: a position that is not a number stops the compile even
-  // when the value itself would not have been written.
-  const int32_t Byte_Offset = Value_Of(Param, Network_Xml::ByteOffset, Place);
-  switch (Rule.Kind) {
-  case TValue_Kind::Bit: Put_Bits(Byte_Offset, Value_Of(Param, Network_Xml::BitOffset, Place), 1, Text, Data); return;
-  case TValue_Kind::Bit_Area: {
-    const int32_t Shift = Value_Of(Param, Network_Xml::BitOffset, Place);
-    Put_Bits(Byte_Offset, Shift, Value_Of(Param, Network_Xml::BitLength, Place), Text, Data);
-    return;
-  }
-  case TValue_Kind::String: Put_Clipped(Character_Low_Bytes(Text), Byte_Offset, Data); return;
-  case TValue_Kind::Byte_List: Put_Byte_List(Text, Byte_Offset, Data); return;
-  default: break;
-  }
-  if (!Fits(Byte_Offset, Rule.Size, Data)) return;
-  std::optional<uint64_t> Bits;
-  if (Rule.Kind == TValue_Kind::Whole) {
-    Bits = Whole_Bits_Sent(Text, Rule);
-  } else if (Rule.Kind == TValue_Kind::Float32) {
-    if (const std::optional<float> F = Text_To_Float32(Text)) Bits = std::bit_cast<uint32_t>(*F);
-  } else if (const std::optional<double> D = Text_To_Float64(Text)) {
-    Bits = std::bit_cast<uint64_t>(*D);
-  }
-  if (!Bits) return;
-  Data.Seek(static_cast<size_t>(Byte_Offset));
-  Put_Big_Endian(*Bits, Rule.Size, Data);
+  // when the value itself would not have been written. Bit positions are read only for the
+  // types that have them.
+  TValue_Place At;
+  At.Byte_Offset = Value_Of(Param, Network_Xml::ByteOffset, Place);
+  if (Rule.Kind == TValue_Kind::Bit || Rule.Kind == TValue_Kind::Bit_Area)
+    At.Bit_Offset = Value_Of(Param, Network_Xml::BitOffset, Place);
+  if (Rule.Kind == TValue_Kind::Bit_Area) At.Bit_Length = Value_Of(Param, Network_Xml::BitLength, Place);
+  Put_Encoded_Value(Rule, Text, At, Data);
 }

@@ -95,6 +95,8 @@ std::string Sent_Text(const TValue_Problem& Value, const std::vector<std::string
   }
 }
 
+} // namespace
+
 std::string Value_Line(const TValue_Problem& Value, const std::vector<std::string>& Texts)
 {
   return Filled(Text_Of(Texts, Text_Problem_Value_Place),
@@ -102,8 +104,6 @@ std::string Value_Line(const TValue_Problem& Value, const std::vector<std::strin
                  Value.Parameter, Value.Value}) +
          Fault_Text(Value, Texts) + Sent_Text(Value, Texts);
 }
-
-} // namespace
 
 std::vector<TNetwork_Problem> Network_Problems(const std::vector<TDevice_Facts>& Devices,
                                                const std::vector<std::string>& Texts)

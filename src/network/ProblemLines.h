@@ -45,6 +45,9 @@ struct TNetwork_Problem {
 std::vector<TNetwork_Problem> Network_Problems(const std::vector<TDevice_Facts>& Devices,
                                                const std::vector<std::string>& Texts);
 
+// The line of one value problem, as the problem list words it after the device's prefix.
+std::string Value_Line(const TValue_Problem& Value, const std::vector<std::string>& Texts);
+
 // Value checked against its parameter: Fault and Accepted filled (Fault None when it fits);
 // the caller fills in where the value is.
 TValue_Problem Value_Problem(std::string_view Value, std::string_view Data_Type, int32_t Bit_Length,

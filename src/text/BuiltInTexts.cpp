@@ -237,6 +237,12 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1223, "Output"}, // `ASG_SlotModule` header, column 13
     {1224, "Map Only Data"}, // `ASG_SlotModule` header, column 10
     {1225, "Different Word"}, // `ASG_SlotModule` header, column 11
+    {1250, "Record Bytes"}, // module editor, label of the record bytes panel
+    {1251, "Record index %1, %2 bytes, as the converter gets them:"}, // module editor, first line of the record bytes
+    {1252, "Selected parameter: bytes %1 to %2 (in brackets)"}, // module editor, record bytes of the selected parameter
+    {1253, "Selected parameter: bits %1 to %2 of byte %3 (in brackets): %4"}, // module editor, record bits of the selected parameter
+    {1254, "The record length %1 is outside 0 to %2: the configuration image cannot be compiled"}, // module editor, record bytes of a record with an invalid length
+    {1255, "Click a parameter to see the bytes of its record"}, // module editor, record bytes when no record is selected
     {1300, "PROFINET Devices Catalog"}, // catalog window caption
     {1301, "PROFINET Devices Catalog"}, // catalog window `L_SW_Desc`
     {1302, "OK"}, // catalog window `Btn_OK`

@@ -9,6 +9,7 @@
 //   1140 to 1159  network and module editors: discard and delete questions
 //   1160 to 1179  problem list of a network (Step 4, network editor)
 //   1180 to 1189  module editor: what a parameter's value cell shows
+//   1250 to 1269  module editor: the selected record's bytes
 //   2650 to 2659  communication parameters window
 //   2660 to 2669  device catalog
 //   2670 to 2679  PROFINET network editors
@@ -78,6 +79,14 @@ inline constexpr int Text_Param_Default_Shown = 1180;
 // Device update window: the updater outlived the wait and is left running until it ends.
 inline constexpr int Text_Updater_Still_Running = 1038;  // message when the wait runs out
 inline constexpr int Text_Updater_Status_Running = 1039; // window status until it has ended
+
+// Module editor: the selected record's bytes as the converter gets them.
+inline constexpr int Text_Record_Bytes_Label = 1250;
+inline constexpr int Text_Record_Bytes_Header = 1251;
+inline constexpr int Text_Record_Bytes_Selected = 1252;
+inline constexpr int Text_Record_Bytes_Bits = 1253;
+inline constexpr int Text_Record_Bytes_Bad_Length = 1254;
+inline constexpr int Text_Record_Bytes_None = 1255;
 
 // Software options dialog: the version check.
 inline constexpr int Text_Version_No_Answer = 2695;

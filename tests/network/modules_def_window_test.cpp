@@ -8,16 +8,20 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
 #include "GsdmlFixture.h"
 #include "MessageLog.h"
+#include "image/RecordBytesView.h"
 #include "network/gui/ModulesDefModels.h"
+#include "network/gui/RecordBytesPanel.h"
 #include "network/gui/TFPROFINET_Modules_Def.h"
 #include "text/LangTexts.h"
 #include "text/ProjectTexts.h"
 #include "ui/CellEditorDelegate.h"
+#include "ui/QtText.h"
 
 namespace {
 
@@ -392,3 +396,30 @@ TEST_F(ModulesDefWindow, ShowingAgainStartsFromTheDeviceAndAnEmptyParameterTable
 }
 
 } // namespace
+
+// The record bytes follow the selected parameter and every value at once, as the core words
+// them, in a read-only control named after its label.
+TEST_F(ModulesDefWindow, TheSelectedRecordsBytesFollowTheValue)
+{
+  QPlainTextEdit* Bytes = Window.Record_Bytes->E_Record_Bytes;
+  EXPECT_TRUE(Bytes->isReadOnly());
+  EXPECT_EQ(Bytes->accessibleName(), "Record Bytes");
+  EXPECT_EQ(Bytes->toPlainText(), Q(Lang_Text(Text_Record_Bytes_None)));
+
+  const int Row_Of_Slot = Row(1, 2);
+  Window.ASG_SlotModuleComboChange(Row_Of_Slot, Col_Submodule, "Parametrised I/O");
+  Window.ASG_SlotModule->setCurrentIndex(Slot_Cell(Row_Of_Slot, Col_Slot));
+  QAbstractItemModel* Model = Window.ASG_ModProp->model();
+  Window.ASG_ModProp->setCurrentIndex(Model->index(2, Col_Param_Value));
+  const TPROFINET_Subslot& Subslot = *Window.Tables.Shown_Subslot;
+  const TParam_Row At = Window.Tables.Param_Rows[2];
+  const auto Expected = [&] {
+    return Q(Record_Bytes_View(Subslot.ParametersList[At.Record], At.Param, {1, Subslot.SubslotNum}, Lang_Texts).Text);
+  };
+  EXPECT_EQ(Bytes->toPlainText(), Expected());
+  EXPECT_TRUE(Bytes->toPlainText().contains('[')) << S(Bytes->toPlainText());
+
+  ASSERT_TRUE(Model->setData(Model->index(2, Col_Param_Value), "1001", Qt::EditRole));
+  EXPECT_EQ(Bytes->toPlainText(), Expected());
+  EXPECT_TRUE(Bytes->toPlainText().contains("1001")) << S(Bytes->toPlainText());
+}

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
@@ -11,6 +12,7 @@
 
 #include "network/WorkingSlots.h"
 #include "network/gui/ModulesDefModels.h"
+#include "network/gui/RecordBytesPanel.h"
 #include "text/ProjectTexts.h"
 #include "ui/AccessKeys.h"
 #include "ui/CellEditorDelegate.h"
@@ -112,6 +114,8 @@ void TFPROFINET_Modules_Def::Create_Tables()
   ASG_SlotModule = Make_Table(PListModules, "ASG_SlotModule");
   PModuleProperties = Make<QWidget>(Splitter1, "PModuleProperties");
   ASG_ModProp = Make_Table(PModuleProperties, "ASG_ModProp");
+  Record_Bytes = new TRecord_Bytes_Panel(Tables, PModuleProperties);
+  PModuleProperties->layout()->addWidget(Record_Bytes);
   Splitter1->addWidget(PListModules);
   Splitter1->addWidget(PModuleProperties);
   auto* Column = new QVBoxLayout(Frame.Client);
@@ -143,9 +147,15 @@ void TFPROFINET_Modules_Def::Create_Tables()
   connect(Param_Model, &QAbstractItemModel::modelReset, this, &TFPROFINET_Modules_Def::Merge_Record_Rows);
   // A parameter value changes the warning its subslot's row carries.
   connect(Param_Model, &QAbstractItemModel::dataChanged, Slot_Model, &TSlot_Table_Model::Values_Changed);
+  // The bytes follow the selected row and every value typed or picked, at once.
+  const auto Show_Bytes = [this] { Record_Bytes->Show_Row(ASG_ModProp->currentIndex().row()); };
+  connect(ASG_ModProp->selectionModel(), &QItemSelectionModel::currentRowChanged, this, Show_Bytes);
+  connect(Param_Model, &QAbstractItemModel::dataChanged, this, Show_Bytes);
+  connect(Param_Model, &QAbstractItemModel::modelReset, this, Show_Bytes);
 
   setTabOrder(ASG_SlotModule, ASG_ModProp);
-  setTabOrder(ASG_ModProp, Btn_OK);
+  setTabOrder(ASG_ModProp, Record_Bytes->E_Record_Bytes);
+  setTabOrder(Record_Bytes->E_Record_Bytes, Btn_OK);
   setTabOrder(Btn_OK, Btn_Cancel);
 }
 
@@ -155,6 +165,7 @@ void TFPROFINET_Modules_Def::Set_Lang()
   Set_Access_Keys({Btn_OK, Btn_Cancel});
   ASG_SlotModule->setAccessibleName(Lang_QText(Txt_Slot_Table));
   ASG_ModProp->setAccessibleName(Lang_QText(Txt_Param_Table));
+  Record_Bytes->Set_Lang();
 }
 
 void TFPROFINET_Modules_Def::Init_Table()

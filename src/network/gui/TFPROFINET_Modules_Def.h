@@ -21,6 +21,7 @@ class QTableView;
 class QWidget;
 class TCell_Editor_Delegate;
 class TParam_Table_Model;
+class TRecord_Bytes_Panel;
 class TSlot_Table_Model;
 
 class TFPROFINET_Modules_Def : public QDialog {
@@ -51,6 +52,7 @@ public:
   QTableView* ASG_SlotModule;
   QWidget* PModuleProperties;
   QTableView* ASG_ModProp;
+  TRecord_Bytes_Panel* Record_Bytes; // the selected record as bank 2 gets it
   QWidget* P_Button;
   QPushButton* Btn_OK;
   QPushButton* Btn_Cancel;
