@@ -23,7 +23,10 @@ const TCliCommand Command_Table[] = {
     {"compile", "CONFIG_DIR: compile the configuration into its bin/bank1.bin and bin/bank2.bin", Run_Compile_Command},
     {"dump", "FILE [--bank 1|2]: decode a bank image and check its checksum or addresses", Run_Dump_Command},
     {"device", "GSDML_FILE --dap NAME [--category CAT] [--json]: the device the editor builds", Run_Device_Command},
-    {"catalog", "DIR [--json]: the device tree of a catalog folder and its refused files", Run_Catalog_Command},
+    {"catalog",
+     "DIR [--json] [--no-index]: the device tree of a catalog folder and its refused files (--no-index reads every "
+     "file)",
+     Run_Catalog_Command},
     {"lng-check", "FILE: the lines of a language file that are skipped and why, and the texts it lacks",
      Run_Lng_Check_Command},
     {"update-file",
