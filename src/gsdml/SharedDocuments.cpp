@@ -40,7 +40,12 @@ void Keep(const std::string& Path, const TFile_Stamp& Stamp, std::shared_ptr<con
   // An older state of the file is never handed out again.
   Store.remove_if([&](const TKept& Kept) { return Kept.Path == Path; });
   Store.push_front({Path, Stamp, std::move(Document)});
-  if (Store.size() > Shared_GSDML_Capacity) Store.pop_back();
+  uintmax_t Bytes = 0;
+  for (const TKept& Kept : Store) Bytes += Kept.Stamp.Size;
+  while (Store.size() > 1 && (Store.size() > Shared_GSDML_Capacity || Bytes > Shared_GSDML_Capacity_Bytes)) {
+    Bytes -= Store.back().Stamp.Size;
+    Store.pop_back();
+  }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,8 +30,11 @@ TShared_Decode Shared_GSDML(const std::filesystem::path& Folder, const std::stri
 void Decode_Shared_GSDML(const std::filesystem::path& Folder, std::vector<std::string> File_Names);
 
 // How many documents the store keeps: the converter's network holds at most ten devices,
-// and the module editor and the compile use the same ones.
+// and the module editor and the compile use the same ones. A decoded document takes several
+// times its file's size, so the files kept are bounded in bytes too; the document used last
+// is always kept.
 inline constexpr size_t Shared_GSDML_Capacity = 24;
+inline constexpr uintmax_t Shared_GSDML_Capacity_Bytes = 64 << 20;
 
 // Forgets every kept document; those in use stay alive with their users.
 void Forget_Shared_GSDML();
