@@ -7,16 +7,27 @@ namespace {
 
 const char* const Program_Data_Name = "vorlix";
 const char* const Default_Data_Home = ".local/share";
+const char* const Default_Cache_Home = ".cache";
+
+std::filesystem::path Xdg_Folder(const char* Xdg_Home, const char* Home, const char* Default_Home)
+{
+  if (Xdg_Home && std::filesystem::path(Xdg_Home).is_absolute())
+    return std::filesystem::path(Xdg_Home) / Program_Data_Name;
+  if (Home && std::filesystem::path(Home).is_absolute())
+    return std::filesystem::path(Home) / Default_Home / Program_Data_Name;
+  return {};
+}
 
 } // namespace
 
 std::filesystem::path User_Data_Folder(const char* Xdg_Data_Home, const char* Home)
 {
-  if (Xdg_Data_Home && std::filesystem::path(Xdg_Data_Home).is_absolute())
-    return std::filesystem::path(Xdg_Data_Home) / Program_Data_Name;
-  if (Home && std::filesystem::path(Home).is_absolute())
-    return std::filesystem::path(Home) / Default_Data_Home / Program_Data_Name;
-  return {};
+  return Xdg_Folder(Xdg_Data_Home, Home, Default_Data_Home);
+}
+
+std::filesystem::path User_Cache_Folder(const char* Xdg_Cache_Home, const char* Home)
+{
+  return Xdg_Folder(Xdg_Cache_Home, Home, Default_Cache_Home);
 }
 
 bool Is_Writable_Folder(const std::filesystem::path& Folder)

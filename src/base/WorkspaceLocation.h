@@ -11,6 +11,10 @@
 // The values are passed in (null when unset), so the caller decides where they come from.
 std::filesystem::path User_Data_Folder(const char* Xdg_Data_Home, const char* Home);
 
+// "$XDG_CACHE_HOME/vorlix", or "$HOME/.cache/vorlix", by the same rules: where this user's
+// files that can always be made again live.
+std::filesystem::path User_Cache_Folder(const char* Xdg_Cache_Home, const char* Home);
+
 // Whether a file can be created in Folder: an existing folder on a writable file system
 // whose permissions let this user write.
 bool Is_Writable_Folder(const std::filesystem::path& Folder);

@@ -3,10 +3,11 @@
 #include "catalog/LoadCatalog.h"
 
 TPROFINETCatLoad::TPROFINETCatLoad(TPROFINET_Catalog& Catalog, std::filesystem::path Folder, TPost Post,
-                                   TStep Show_Loading_Catalog, TStep Hide_Loading_Catalog, TShow_Progress Show_Progress)
+                                   TStep Show_Loading_Catalog, TStep Hide_Loading_Catalog, TShow_Progress Show_Progress,
+                                   std::filesystem::path Index_File)
     : FCatalog(Catalog), FFolder(std::move(Folder)), FPost(std::move(Post)),
       FShow_Loading_Catalog(std::move(Show_Loading_Catalog)), FHide_Loading_Catalog(std::move(Hide_Loading_Catalog)),
-      FShow_Progress(std::move(Show_Progress)), FThread([this] { Execute(); })
+      FShow_Progress(std::move(Show_Progress)), FIndex_File(std::move(Index_File)), FThread([this] { Execute(); })
 {
 }
 
@@ -31,7 +32,7 @@ void TPROFINETCatLoad::Execute()
       FPost([Show = FShow_Progress, Read, Total] { Show(Read, Total); });
     };
   }
-  Load_Catalog(FCatalog, FFolder, FStop, 0, Progress);
+  Load_Catalog(FCatalog, FFolder, FStop, 0, Progress, FIndex_File);
   if (!Synchronize(FHide_Loading_Catalog)) return;
   std::unique_lock Lock(FSync->Mutex);
   FSync->Wake.wait(Lock, [this] { return FSync->Stop; });

@@ -27,9 +27,11 @@ public:
   // Shows on the main thread how many of how many catalog files are read; not waited for.
   using TShow_Progress = std::function<void(size_t Read, size_t Total)>;
 
-  // Starts the thread at once; Catalog must outlive the loader.
+  // Starts the thread at once; Catalog must outlive the loader. Index_File as Load_Catalog
+  // takes it.
   TPROFINETCatLoad(TPROFINET_Catalog& Catalog, std::filesystem::path Folder, TPost Post, TStep Show_Loading_Catalog,
-                   TStep Hide_Loading_Catalog, TShow_Progress Show_Progress = {});
+                   TStep Hide_Loading_Catalog, TShow_Progress Show_Progress = {},
+                   std::filesystem::path Index_File = {});
   ~TPROFINETCatLoad();
   TPROFINETCatLoad(const TPROFINETCatLoad&) = delete;
   TPROFINETCatLoad& operator=(const TPROFINETCatLoad&) = delete;
@@ -45,6 +47,7 @@ private:
   const TStep FShow_Loading_Catalog;
   const TStep FHide_Loading_Catalog;
   const TShow_Progress FShow_Progress;
+  const std::filesystem::path FIndex_File;
 
   // Shared with the steps in flight, which may outlive the loader in the main thread's queue.
   struct TSyncState {

@@ -6,6 +6,7 @@
 
 #include "base/PathText.h"
 #include "catalog/AsciiCase.h"
+#include "catalog/CatalogIndex.h"
 
 namespace {
 
@@ -77,19 +78,35 @@ TDecodedFile Decode_Catalog_File(const std::filesystem::path& Folder, const std:
 }
 
 void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder, const std::atomic<bool>& Stop,
-                  unsigned Decode_Threads, const TLoad_Progress& Progress)
+                  unsigned Decode_Threads, const TLoad_Progress& Progress, const std::filesystem::path& Index_File)
 {
   const std::vector<std::string> Names = Catalog_Files(Folder);
-  const std::vector<size_t> Order = Largest_First(Folder, Names);
+  TCatalog_Index Old_Index = Read_Catalog_Index(Index_File, Folder);
+  // Stamped before decoding: a file that changes meanwhile differs from its entry next time.
+  std::vector<std::optional<TFile_Stamp>> Stamps(Names.size());
   std::vector<TDecodedFile> Decoded(Names.size());
+  std::vector<std::string> To_Decode;
+  std::vector<size_t> To_Decode_At;
+  for (size_t I = 0; I < Names.size(); ++I) {
+    if (!Index_File.empty()) Stamps[I] = File_Stamp(Folder / Names[I]);
+    const auto Entry = Old_Index.find(Names[I]);
+    if (Stamps[I] && Entry != Old_Index.end() && Entry->second.Stamp == *Stamps[I]) {
+      Decoded[I] = std::move(Entry->second.Decoded);
+    } else {
+      To_Decode.push_back(Names[I]);
+      To_Decode_At.push_back(I);
+    }
+  }
+
+  const std::vector<size_t> Order = Largest_First(Folder, To_Decode);
   std::atomic<size_t> Next{0};
   // Counted and reported under one lock, so the counts arrive in order.
   std::mutex Progress_Mutex;
-  size_t Read = 0;
+  size_t Read = Names.size() - To_Decode.size();
   if (Progress) Progress(Read, Names.size());
   const auto Decode_Files = [&] {
     for (size_t N = Next++; N < Order.size() && !Stop; N = Next++) {
-      Decoded[Order[N]] = Decode_Catalog_File(Folder, Names[Order[N]]);
+      Decoded[To_Decode_At[Order[N]]] = Decode_Catalog_File(Folder, To_Decode[Order[N]]);
       if (!Progress) continue;
       const std::lock_guard Lock(Progress_Mutex);
       Progress(++Read, Names.size());
@@ -97,7 +114,7 @@ void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folde
   };
 
   if (Decode_Threads == 0) Decode_Threads = std::max(1u, std::thread::hardware_concurrency());
-  const size_t Threads = std::min<size_t>(Decode_Threads, Names.size());
+  const size_t Threads = std::min<size_t>(Decode_Threads, To_Decode.size());
   {
     // This thread decodes too; the helpers are joined before anything is filed.
     std::vector<std::jthread> Helpers;
@@ -106,17 +123,23 @@ void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folde
   }
   if (Stop) return;
 
+  // Written again only when a file was decoded or one of the index is gone.
+  const bool Index_Changed = !To_Decode.empty() || Old_Index.size() != Names.size();
+  TCatalog_Index New_Index;
   for (size_t I = 0; I < Names.size(); ++I) {
+    if (Index_Changed && Stamps[I]) New_Index.insert_or_assign(Names[I], TIndexed_File{*Stamps[I], Decoded[I]});
     if (Decoded[I].Summary) {
       Catalog.Insert_in_Catalog(std::move(*Decoded[I].Summary));
     } else {
       Catalog.Refuse(Folder / Names[I], Decoded[I].Reason);
     }
   }
+  if (Index_Changed) Write_Catalog_Index(Index_File, New_Index, Folder);
 }
 
-void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder)
+void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder,
+                  const std::filesystem::path& Index_File)
 {
   const std::atomic<bool> Never{false};
-  Load_Catalog(Catalog, Folder, Never);
+  Load_Catalog(Catalog, Folder, Never, 0, {}, Index_File);
 }

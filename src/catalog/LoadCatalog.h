@@ -40,7 +40,11 @@ using TLoad_Progress = std::function<void(size_t Read, size_t Total)>;
 // Files every decodable catalog file of Folder into Catalog and lists the others among its
 // refused files. A missing folder leaves the catalog as it is. When Stop is set the
 // decoding ends after the files in hand and nothing more is filed. Decode_Threads 0 uses
-// every core.
+// every core. With an Index_File (CatalogIndex.h) only the files that changed since it was
+// written are decoded, and the index is written again when anything changed; the catalog
+// is the same either way.
 void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder, const std::atomic<bool>& Stop,
-                  unsigned Decode_Threads = 0, const TLoad_Progress& Progress = {});
-void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder);
+                  unsigned Decode_Threads = 0, const TLoad_Progress& Progress = {},
+                  const std::filesystem::path& Index_File = {});
+void Load_Catalog(TPROFINET_Catalog& Catalog, const std::filesystem::path& Folder,
+                  const std::filesystem::path& Index_File = {});

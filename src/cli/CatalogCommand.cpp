@@ -4,6 +4,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "catalog/CatalogIndex.h"
 #include "catalog/CatalogTree.h"
 #include "catalog/LoadCatalog.h"
 
@@ -41,9 +42,20 @@ void Print_Text(std::ostream& Out, const TCatalogTree& Tree, const TPROFINET_Cat
 
 int Run_Catalog_Command(const TCliArgs& Args)
 {
-  const bool Json = Args.size() == 2 && Args[1] == "--json";
-  if (Args.empty() || (Args.size() > 1 && !Json)) {
-    std::cerr << "Usage: vorlix-cli catalog DIR [--json]\n";
+  bool Json = false;
+  bool No_Index = false;
+  bool Known = !Args.empty();
+  for (size_t I = 1; I < Args.size(); ++I) {
+    if (Args[I] == "--json") {
+      Json = true;
+    } else if (Args[I] == "--no-index") {
+      No_Index = true;
+    } else {
+      Known = false;
+    }
+  }
+  if (!Known) {
+    std::cerr << "Usage: vorlix-cli catalog DIR [--json] [--no-index]\n";
     return Exit_Usage;
   }
   const std::filesystem::path Folder(Args[0]);
@@ -55,7 +67,8 @@ int Run_Catalog_Command(const TCliArgs& Args)
   std::error_code Error;
   const std::filesystem::path Full_Folder = std::filesystem::absolute(Folder, Error);
   TPROFINET_Catalog Catalog;
-  Load_Catalog(Catalog, Error ? Folder : Full_Folder);
+  const std::filesystem::path Read_Folder = Error ? Folder : Full_Folder;
+  Load_Catalog(Catalog, Read_Folder, No_Index ? std::filesystem::path() : Catalog_Index_File(Read_Folder));
   TCatalogTree Tree;
   Build_Catalog_Tree(Catalog, Tree);
   if (Json) {

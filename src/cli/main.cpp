@@ -27,7 +27,10 @@ const TCliCommand Command_Table[] = {
     {"diff", "A B [--json]: what differs between two configuration folders (edits and bank items) or two bank files",
      Run_Diff_Command},
     {"device", "GSDML_FILE --dap NAME [--category CAT] [--json]: the device the editor builds", Run_Device_Command},
-    {"catalog", "DIR [--json]: the device tree of a catalog folder and its refused files", Run_Catalog_Command},
+    {"catalog",
+     "DIR [--json] [--no-index]: the device tree of a catalog folder and its refused files (--no-index reads every "
+     "file)",
+     Run_Catalog_Command},
     {"drift",
      "CONFIG_DIR [CATALOG_DIR] [--json]: the devices whose GSDML copy differs from the catalog's, and what a "
      "refresh would change",

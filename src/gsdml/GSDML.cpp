@@ -50,10 +50,16 @@ std::string TGSDML::GetString_ExternalTextList(std::string_view Str) const
 
 bool TGSDML::GetValuesFromValueList(std::string_view ValueList)
 {
-  ArrValueList.clear();
+  ArrValueList = Values_From_ValueList(ValueList);
+  return true;
+}
+
+std::vector<int32_t> TGSDML::Values_From_ValueList(std::string_view ValueList)
+{
+  std::vector<int32_t> Values;
   for (const std::string& Token : Split_At_Blanks(ValueList)) {
     const int32_t Value = Text_To_Int_Def(Token, Not_A_Value);
-    if (Value >= 0) ArrValueList.push_back(Value);
+    if (Value >= 0) Values.push_back(Value);
   }
-  return true;
+  return Values;
 }

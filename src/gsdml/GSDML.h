@@ -37,6 +37,8 @@ public:
 
   // The non-negative numbers of a blank-separated list into ArrValueList, in order.
   bool GetValuesFromValueList(std::string_view ValueList);
+  // The same numbers, leaving the document as it is: a decoded document may be shared.
+  static std::vector<int32_t> Values_From_ValueList(std::string_view ValueList);
 
   const std::filesystem::path& GSDML_FileName() const { return File_Name; }
   const std::filesystem::path& GSDML_Path() const { return Folder; }

@@ -6,7 +6,7 @@
 #include "base/ConfigurationFiles.h"
 #include "base/XmlReading.h"
 #include "gsdml/GSDML.h"
-#include "gsdml/GsdmlLoadError.h"
+#include "gsdml/SharedDocuments.h"
 #include "image/NetworkAttributes.h"
 #include "image/ValueWarnings.h"
 #include "network/NetworkXmlNames.h"
@@ -15,18 +15,11 @@ namespace {
 
 // The device's description when its copy can be read; a copy that cannot stops the compile,
 // which names it, so here it only leaves the allowed values unknown.
-std::unique_ptr<TGSDML> Description_Of(const pugi::xml_node& Device, const std::filesystem::path& Config_Dir)
+std::shared_ptr<const TGSDML> Description_Of(const pugi::xml_node& Device, const std::filesystem::path& Config_Dir)
 {
   const std::string File_Name = Attribute_Text(Device, Network_Xml::GSDML_FileName);
-  const std::filesystem::path Folder = Config_Dir / Gsdml_Folder_Name;
-  std::error_code Error;
-  if (!Is_Plain_File_Name(File_Name) || !std::filesystem::is_regular_file(Folder / File_Name, Error)) return nullptr;
-  auto Description = std::make_unique<TGSDML>();
-  try {
-    if (Description->Decode_GSDML(Folder / "", File_Name)) return Description;
-  } catch (const EGSDML_Load_Error&) {
-  }
-  return nullptr;
+  if (!Is_Plain_File_Name(File_Name)) return nullptr;
+  return Shared_GSDML(Config_Dir / Gsdml_Folder_Name, File_Name).Document;
 }
 
 } // namespace
@@ -41,7 +34,7 @@ std::vector<TNetwork_Problem> Configuration_Problems(const std::filesystem::path
       Document.child(Network_Xml::Root).child(Network_Xml::Network), [&](const pugi::xml_node& Device, int) {
         TDevice_Facts Facts{
             Attribute_Text(Device, Network_Xml::NameOfStation), Attribute_Text(Device, Network_Xml::IPAddress), {}};
-        const std::unique_ptr<TGSDML> Description = Description_Of(Device, Config_Dir);
+        const std::shared_ptr<const TGSDML> Description = Description_Of(Device, Config_Dir);
         Check_Parameter_Values(Device, Description.get(), Facts.Values);
         Devices.push_back(std::move(Facts));
       });

@@ -4,7 +4,7 @@
 
 #include "base/ConfigurationFiles.h"
 #include "gsdml/GSDML.h"
-#include "gsdml/GsdmlLoadError.h"
+#include "gsdml/SharedDocuments.h"
 #include "image/CompileStop.h"
 #include "image/DeviceBuilders.h"
 #include "image/NetworkAttributes.h"
@@ -24,8 +24,8 @@ enum TSection { Section_Rules, Section_Records, Section_Expected, Section_Relati
 // cannot be used stops the compile: leaving it out would load the converter with fewer
 // devices than the network holds while reporting success. Only a plain file name is taken,
 // so the compile never reads a file outside the configuration's "GSDML" folder.
-void Decode_Description(const pugi::xml_node& Device, const std::filesystem::path& Config_Dir,
-                        const TNetwork_Place& Place, TGSDML& Description)
+std::shared_ptr<const TGSDML> Decode_Description(const pugi::xml_node& Device, const std::filesystem::path& Config_Dir,
+                                                 const TNetwork_Place& Place)
 {
   const std::string File_Name = Attribute_Text(Device, Network_Xml::GSDML_FileName);
   if (File_Name.empty()) Stop_Device(Place, "no GSDML file is named");
@@ -38,13 +38,10 @@ void Decode_Description(const pugi::xml_node& Device, const std::filesystem::pat
   std::error_code Error;
   if (!std::filesystem::exists(Folder / File_Name, Error))
     Stop_Device(Place, "the GSDML file \"" + Copy + "\" is missing");
-  try {
-    if (!Description.Decode_GSDML(Folder / "", File_Name)) {
-      Stop_Device(Place, "the GSDML file \"" + Copy + "\" cannot be decoded: " + Description.Failure_Reason());
-    }
-  } catch (const EGSDML_Load_Error& Load_Error) {
-    Stop_Device(Place, "the GSDML file \"" + Copy + "\" cannot be read: " + Load_Error.what());
-  }
+  TShared_Decode Decoded = Shared_GSDML(Folder, File_Name);
+  if (Decoded.Not_Xml) Stop_Device(Place, "the GSDML file \"" + Copy + "\" cannot be read: " + Decoded.Reason);
+  if (!Decoded.Document) Stop_Device(Place, "the GSDML file \"" + Copy + "\" cannot be decoded: " + Decoded.Reason);
+  return std::move(Decoded.Document);
 }
 
 void Build_Device(const pugi::xml_node& Device, int Position, const std::filesystem::path& Config_Dir,
@@ -53,8 +50,7 @@ void Build_Device(const pugi::xml_node& Device, int Position, const std::filesys
   TNetwork_Place Place;
   Place.Device = Position + 1;
   Place.Station = Attribute_Text(Device, Network_Xml::NameOfStation);
-  TGSDML Description;
-  Decode_Description(Device, Config_Dir, Place, Description);
+  const std::shared_ptr<const TGSDML> Description = Decode_Description(Device, Config_Dir, Place);
   // The access point is found by this name: without one the converter would get the device
   // without the expected submodules of its access point.
   if (Attribute_Text(Device, Network_Xml::DeviceName).empty()) {
@@ -62,7 +58,7 @@ void Build_Device(const pugi::xml_node& Device, int Position, const std::filesys
                         Place.Text() + ": attribute \"" + Network_Xml::DeviceName + "\" is missing or empty");
   }
   Build_Device_Rule(Device, Position, Tables, Place);
-  Build_Expected_Submodules(Device, Description, Position, Tables, Place);
+  Build_Expected_Submodules(Device, *Description, Position, Tables, Place);
   Build_Communication_Relations(Device, Position, Tables, Place);
   Build_Record_Data(Device, Position, Tables, Place);
 }
@@ -128,6 +124,13 @@ int Build_Network_Block(uint32_t Base, const std::filesystem::path& Config_Dir, 
                                                      " devices; the converter serves at most " +
                                                      std::to_string(Max_Network_Devices));
     }
+    // The copies are decoded side by side first; the devices are then built in order.
+    std::vector<std::string> Copies;
+    For_Each_Element(Network, [&](const pugi::xml_node& Device, int) {
+      const std::string File_Name = Attribute_Text(Device, Network_Xml::GSDML_FileName);
+      if (Is_Plain_File_Name(File_Name)) Copies.push_back(File_Name);
+    });
+    Decode_Shared_GSDML(Config_Dir / Gsdml_Folder_Name, Copies);
     For_Each_Element(Network, [&](const pugi::xml_node& Device, int Position) {
       Build_Device(Device, Position, Config_Dir, Tables);
       ++Compiled;

@@ -46,16 +46,16 @@ const TTimingProperties* Timing_Of(const TDeviceAccessPointItem& AccessPoint)
 }
 
 // A list text that yields no number at all leaves the default in place.
-void Take_Values(TGSDML& GSDML, const std::string& Text, std::vector<int32_t>& Values)
+void Take_Values(const std::string& Text, std::vector<int32_t>& Values)
 {
   if (Text.empty()) return;
-  GSDML.GetValuesFromValueList(Text);
-  if (!GSDML.ArrValueList.empty()) Values = GSDML.ArrValueList;
+  std::vector<int32_t> Listed = TGSDML::Values_From_ValueList(Text);
+  if (!Listed.empty()) Values = std::move(Listed);
 }
 
 } // namespace
 
-void TPROFINET_Device::SetGSDML(std::unique_ptr<TGSDML> Document)
+void TPROFINET_Device::SetGSDML(std::shared_ptr<const TGSDML> Document)
 {
   GSDML = std::move(Document);
   if (!GSDML || !GSDML->ProfileBody->ApplicationProcess->DeviceAccessPointList) return;
@@ -116,8 +116,8 @@ void TPROFINET_Device::ReadInfoFromGSDML(std::string_view Decimal_Separator)
   if (AccessPoint->UseableModules) {
     for (const auto& Ref : AccessPoint->UseableModules->ModuleItemRefList) Import_Module(*Ref);
   }
-  Take_Values(*GSDML, Send_Clock_Text, Values_SendClock);
-  Take_Values(*GSDML, Reduction_Ratio_Text, Values_ReductionRadio);
+  Take_Values(Send_Clock_Text, Values_SendClock);
+  Take_Values(Reduction_Ratio_Text, Values_ReductionRadio);
   Fill_Update_Times(Decimal_Separator);
 }
 

@@ -7,7 +7,7 @@
 #include "base/FileContent.h"
 
 #include "gsdml/GSDML.h"
-#include "gsdml/GsdmlLoadError.h"
+#include "gsdml/SharedDocuments.h"
 #include "network/NewDeviceStation.h"
 #include "params/ParGenFile.h"
 
@@ -34,12 +34,8 @@ std::unique_ptr<TPROFINET_Device> Device_From_Catalog(const std::filesystem::pat
   std::filesystem::create_directories(Gsdml_Folder, Error);
   if (!Copy_Into(Catalog_File, Gsdml_Folder / File_Name)) return nullptr;
 
-  auto Document = std::make_unique<TGSDML>();
-  try {
-    if (!Document->Decode_GSDML(Gsdml_Folder / File_Name)) return nullptr;
-  } catch (const EGSDML_Load_Error&) {
-    return nullptr;
-  }
+  std::shared_ptr<const TGSDML> Document = Shared_GSDML(Gsdml_Folder, File_Name.string()).Document;
+  if (!Document) return nullptr;
   auto Device = std::make_unique<TPROFINET_Device>();
   Device->DeviceName = DeviceName;
   Device->DeviceCategoryRef = DeviceCategoryRef;

@@ -8,7 +8,7 @@
 #include "base/ConfigurationFiles.h"
 #include "base/XmlReading.h"
 #include "gsdml/GSDML.h"
-#include "gsdml/GsdmlLoadError.h"
+#include "gsdml/SharedDocuments.h"
 #include "network/NetworkFile.h"
 #include "network/NetworkLimits.h"
 #include "network/NetworkXmlNames.h"
@@ -82,8 +82,8 @@ std::string Check_Numbers(pugi::xml_node Network)
 }
 
 // The decoded copy, or null with Reason saying why the device cannot be built from it.
-std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, const std::string& File_Name,
-                                    std::string& Reason)
+std::shared_ptr<const TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, const std::string& File_Name,
+                                          std::string& Reason)
 {
   const std::string Copy = std::string(Gsdml_Folder_Name) + "/" + File_Name;
   if (File_Name.empty()) {
@@ -100,17 +100,10 @@ std::unique_ptr<TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Folder, c
     Reason = Copy + " is missing";
     return nullptr;
   }
-  auto Document = std::make_unique<TGSDML>();
-  try {
-    if (!Document->Decode_GSDML((Gsdml_Folder / "").string(), File_Name)) {
-      Reason = Copy + " cannot be decoded: " + Document->Failure_Reason();
-      return nullptr;
-    }
-  } catch (const EGSDML_Load_Error& Load_Error) {
-    Reason = Copy + " cannot be read: " + Load_Error.what();
-    return nullptr;
-  }
-  return Document;
+  TShared_Decode Decoded = Shared_GSDML(Gsdml_Folder, File_Name);
+  if (!Decoded.Document)
+    Reason = Copy + (Decoded.Not_Xml ? " cannot be read: " : " cannot be decoded: ") + Decoded.Reason;
+  return std::move(Decoded.Document);
 }
 
 void Restore_Records(pugi::xml_node Subslot_Element, TPROFINET_Subslot& Subslot)
@@ -213,6 +206,15 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
   if (!Result.Ok()) return Result;
 
   const std::filesystem::path Gsdml_Folder = Project_Folder / Gsdml_Folder_Name;
+  // The copies the devices name are decoded side by side first; the devices are then built
+  // in file order from the decoded documents.
+  std::vector<std::string> Copies;
+  for (pugi::xml_node Element : Elements_Of(Network)) {
+    if (Copies.size() == Max_Network_Devices) break;
+    const std::string File_Name = Text(Element, Network_Xml::GSDML_FileName);
+    if (Is_Plain_File_Name(File_Name)) Copies.push_back(File_Name);
+  }
+  Decode_Shared_GSDML(Gsdml_Folder, Copies);
   size_t Position = 0;
   for (pugi::xml_node Element : Elements_Of(Network)) {
     // Devices after the ones the converter serves are reported, not built: a file holding
@@ -225,7 +227,7 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
     }
     const std::string File_Name = Text(Element, Network_Xml::GSDML_FileName);
     std::string Reason;
-    std::unique_ptr<TGSDML> Document_Copy = Decode_Copy(Gsdml_Folder, File_Name, Reason);
+    std::shared_ptr<const TGSDML> Document_Copy = Decode_Copy(Gsdml_Folder, File_Name, Reason);
     if (!Document_Copy) {
       Result.Left_Out.push_back(
           {Text(Element, Network_Xml::NameOfStation), Text(Element, Network_Xml::DeviceName), File_Name, Reason});

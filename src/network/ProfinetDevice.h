@@ -35,7 +35,8 @@ public:
 
   // Stores the document and takes the initial name of station from the access point named
   // DeviceName. Set DeviceName and DeviceCategoryRef first, then call ReadInfoFromGSDML.
-  void SetGSDML(std::unique_ptr<TGSDML> Document);
+  // The document is only read, so devices built from one file may share it.
+  void SetGSDML(std::shared_ptr<const TGSDML> Document);
   // Builds modules, submodules, slots, subslots and timing lists from the document. The
   // update-time texts use the given decimal separator.
   void ReadInfoFromGSDML(std::string_view Decimal_Separator = ".");
@@ -58,7 +59,7 @@ public:
   // referring only to what it owns. False when the slot counts differ (nothing changes).
   bool Take_Working_Slots(const TSlot_List& Working);
 
-  std::unique_ptr<TGSDML> GSDML;
+  std::shared_ptr<const TGSDML> GSDML;
   std::string NameOfStation; // at most 31 characters, checked by the editor
   std::string IPAddress;
   bool NewSessionSPI = false; // automatic new session when StationProblemIndicator is active

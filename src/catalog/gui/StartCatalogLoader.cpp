@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "base/ShellState.h"
+#include "catalog/CatalogIndex.h"
 #include "text/ProjectTexts.h"
 #include "ui/QtText.h"
 
@@ -29,5 +30,5 @@ std::unique_ptr<TPROFINETCatLoad> Start_Catalog_Loader(QWidget* Window, QWidget*
     Label->adjustSize();
   };
   return std::make_unique<TPROFINETCatLoad>(*PN_Catalog, Dir_Catalog, Post, Show_Loading_Catalog, Hide_Loading_Catalog,
-                                            Show_Progress);
+                                            Show_Progress, Catalog_Index_File(Dir_Catalog));
 }

@@ -1,0 +1,100 @@
+#include "gsdml/SharedDocuments.h"
+
+#include <algorithm>
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "base/FileStamp.h"
+#include "gsdml/GSDML.h"
+#include "gsdml/GsdmlLoadError.h"
+
+namespace {
+
+struct TKept {
+  std::string Path;
+  TFile_Stamp Stamp;
+  std::shared_ptr<const TGSDML> Document;
+};
+
+// Most recently used first; a handful of entries, so a list walk is all a look-up needs.
+std::mutex Store_Mutex;
+std::list<TKept> Store;
+
+std::shared_ptr<const TGSDML> Kept_Document(const std::string& Path, const TFile_Stamp& Stamp)
+{
+  const std::lock_guard Lock(Store_Mutex);
+  for (auto It = Store.begin(); It != Store.end(); ++It) {
+    if (It->Path != Path || !(It->Stamp == Stamp)) continue;
+    Store.splice(Store.begin(), Store, It);
+    return Store.front().Document;
+  }
+  return nullptr;
+}
+
+void Keep(const std::string& Path, const TFile_Stamp& Stamp, std::shared_ptr<const TGSDML> Document)
+{
+  const std::lock_guard Lock(Store_Mutex);
+  // An older state of the file is never handed out again.
+  Store.remove_if([&](const TKept& Kept) { return Kept.Path == Path; });
+  Store.push_front({Path, Stamp, std::move(Document)});
+  uintmax_t Bytes = 0;
+  for (const TKept& Kept : Store) Bytes += Kept.Stamp.Size;
+  while (Store.size() > 1 && (Store.size() > Shared_GSDML_Capacity || Bytes > Shared_GSDML_Capacity_Bytes)) {
+    Bytes -= Store.back().Stamp.Size;
+    Store.pop_back();
+  }
+}
+
+} // namespace
+
+TShared_Decode Shared_GSDML(const std::filesystem::path& Folder, const std::string& File_Name)
+{
+  TShared_Decode Result;
+  const std::filesystem::path File = Folder / File_Name;
+  const std::string Path = File.lexically_normal().string();
+  std::error_code Error;
+  if (!std::filesystem::is_regular_file(File, Error)) return Result;
+  const std::optional<TFile_Stamp> Before = File_Stamp(File);
+  if (!Before) return Result;
+  if ((Result.Document = Kept_Document(Path, *Before))) return Result;
+
+  auto Document = std::make_shared<TGSDML>();
+  try {
+    if (!Document->Decode_GSDML(Folder / "", File_Name)) {
+      Result.Reason = Document->Failure_Reason();
+      return Result;
+    }
+  } catch (const EGSDML_Load_Error& Load_Error) {
+    Result.Reason = Load_Error.what();
+    Result.Not_Xml = true;
+    return Result;
+  }
+  Result.Document = std::move(Document);
+  // Kept only when the file did not change while it was read: the stamp must describe what
+  // was decoded.
+  if (File_Stamp(File) == Before) Keep(Path, *Before, Result.Document);
+  return Result;
+}
+
+void Decode_Shared_GSDML(const std::filesystem::path& Folder, std::vector<std::string> File_Names)
+{
+  std::sort(File_Names.begin(), File_Names.end());
+  File_Names.erase(std::unique(File_Names.begin(), File_Names.end()), File_Names.end());
+  std::atomic<size_t> Next{0};
+  const auto Decode_Files = [&] {
+    for (size_t N = Next++; N < File_Names.size(); N = Next++) Shared_GSDML(Folder, File_Names[N]);
+  };
+  const size_t Threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), File_Names.size());
+  std::vector<std::jthread> Helpers;
+  for (size_t I = 1; I < Threads; ++I) Helpers.emplace_back(Decode_Files);
+  Decode_Files();
+}
+
+void Forget_Shared_GSDML()
+{
+  const std::lock_guard Lock(Store_Mutex);
+  Store.clear();
+}
