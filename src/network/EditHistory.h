@@ -1,7 +1,8 @@
 // The steps of one editing session, for undo and redo. Each step keeps the state the edit left
 // behind, written the way the network file would store it, so a step that changes nothing
 // stored is no step, and undoing to a step gives back exactly that state. The first entry is
-// the state the window opened with; the clean point is the entry that matches what is saved.
+// the state the window opened with; the clean point is what is saved, as the file would hold
+// it, so the state is clean wherever the steps lead back to it.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,7 @@ public:
     Steps.clear();
     Steps.push_back({{}, std::move(State), std::move(Text)});
     Current = 0;
-    Clean = 0;
+    Clean_Text = Steps.front().Text;
   }
 
   // Adds a step named Name after the current one, dropping the steps that were undone; false
@@ -27,7 +28,6 @@ public:
   {
     if (!Steps.empty() && Steps[Current].Text == Text) return false;
     Steps.resize(Current + 1);
-    if (Clean && *Clean > Current) Clean.reset();
     Steps.push_back({std::move(Name), std::move(State), std::move(Text)});
     ++Current;
     return true;
@@ -43,10 +43,10 @@ public:
   const TState& Undo() { return Steps[--Current].State; }
   const TState& Redo() { return Steps[++Current].State; }
 
-  // True when the current entry matches what is saved (or was opened).
-  bool Is_Clean() const { return Clean == Current; }
-  // What is saved no longer matches any entry: every entry now differs from it.
-  void Lose_Clean() { Clean.reset(); }
+  // True when Text, the state as it now stands, is what is saved (or was opened).
+  bool Is_Clean(const std::string& Text) const { return Clean_Text == Text; }
+  // What is saved can no longer be reached: every state now differs from it.
+  void Lose_Clean() { Clean_Text.reset(); }
 
 private:
   struct TStep {
@@ -56,5 +56,5 @@ private:
   };
   std::vector<TStep> Steps;
   size_t Current = 0;
-  std::optional<size_t> Clean;
+  std::optional<std::string> Clean_Text;
 };

@@ -53,6 +53,11 @@ void TModules_Def_Tables::Restore(const TSlot_Choices& Choices)
   Shown_Slot_Row = Row;
 }
 
+bool TModules_Def_Tables::Is_Clean() const
+{
+  return History.Is_Clean(Slots_File_Text(SlotList));
+}
+
 void TModules_Def_Tables::Undo()
 {
   if (Can_Undo()) Restore(History.Undo());

@@ -75,7 +75,7 @@ public:
   void Undo();
   void Redo();
   // True when the working copy stands as it was built.
-  bool Is_Clean() const { return History.Is_Clean(); }
+  bool Is_Clean() const;
 
   // Fills Rows from the working slots.
   void Compile_Def_Val_Table();

@@ -57,7 +57,7 @@ public:
   void Undo();
   void Redo();
   // True when the network stands as it was opened (or last saved).
-  bool Is_Clean() const { return History.Is_Clean(); }
+  bool Is_Clean() const { return History.Is_Clean(Network_File_Text(Devices)); }
 
 private:
   struct TDevice_State {
