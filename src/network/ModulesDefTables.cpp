@@ -1,6 +1,9 @@
 #include "network/ModulesDefTables.h"
 
+#include "network/NetworkFile.h"
+#include "network/StepNames.h"
 #include "records/ParameterValueText.h"
+#include "text/ProjectTexts.h"
 #include "text/TextRoutines.h"
 
 namespace {
@@ -33,6 +36,36 @@ void TModules_Def_Tables::Prepare_Temp_Data()
   Show_Submodule_Parameters(nullptr);
   Shown_Slot_Row = -1;
   TWorking_Slots::Prepare_Temp_Data();
+  History.Start(Slot_Choices_Of(SlotList), Slots_File_Text(SlotList));
+}
+
+void TModules_Def_Tables::Record(std::string Name)
+{
+  History.Push(std::move(Name), Slot_Choices_Of(SlotList), Slots_File_Text(SlotList));
+}
+
+void TModules_Def_Tables::Restore(const TSlot_Choices& Choices)
+{
+  const int Row = Shown_Slot_Row;
+  Restore_Slot_Choices(SlotList, Choices);
+  Compile_Def_Val_Table();
+  Show_Submodule_Parameters(Row_Subslot(Row));
+  Shown_Slot_Row = Row;
+}
+
+bool TModules_Def_Tables::Is_Clean() const
+{
+  return History.Is_Clean(Slots_File_Text(SlotList));
+}
+
+void TModules_Def_Tables::Undo()
+{
+  if (Can_Undo()) Restore(History.Undo());
+}
+
+void TModules_Def_Tables::Redo()
+{
+  if (Can_Redo()) Restore(History.Redo());
 }
 
 void TModules_Def_Tables::Compile_Def_Val_Table()
@@ -166,9 +199,16 @@ TCell_Editor_Type TModules_Def_Tables::ASG_SlotModuleGetEditorType(int Row, int 
 void TModules_Def_Tables::ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text)
 {
   if (Column == Col_Module) {
-    if (TPROFINET_Slot* Slot = Row_Slot(Row)) Choose_Module(*Slot, Text);
+    if (TPROFINET_Slot* Slot = Row_Slot(Row)) {
+      Choose_Module(*Slot, Text);
+      Record(Step_Name(Text_Step_Module, {std::to_string(Slot->SlotNum)}));
+    }
   } else if (Column == Col_Submodule) {
-    if (TPROFINET_Subslot* Sub = Row_Subslot(Row)) Choose_Submodule(*Sub, Text);
+    const TPROFINET_Slot* Slot = Row_Slot(Row);
+    if (TPROFINET_Subslot* Sub = Row_Subslot(Row); Slot && Sub) {
+      Choose_Submodule(*Sub, Text);
+      Record(Step_Name(Text_Step_Submodule, {std::to_string(Slot->SlotNum), std::to_string(Sub->SubslotNum)}));
+    }
   }
   Compile_Def_Val_Table();
   Show_Submodule_Parameters(Row_Subslot(Row));
@@ -177,18 +217,26 @@ void TModules_Def_Tables::ASG_SlotModuleComboChange(int Row, int Column, std::st
 
 void TModules_Def_Tables::ASG_SlotModuleCheckBoxChange(int Row, int Column, bool State)
 {
+  const TPROFINET_Slot* Slot = Row_Slot(Row);
   TPROFINET_Subslot* Sub = Row_Subslot(Row);
-  if (!Sub) return;
+  if (!Slot || !Sub || !Is_Check_Column(Column)) return;
   if (Column == Col_Map_Only_Data) Sub->Status = State;
   if (Column == Col_Different_Word) Sub->Word_Pos = State;
+  Record(Step_Name(Column == Col_Map_Only_Data ? Text_Step_Map_Only_Data : Text_Step_Different_Word,
+                   {std::to_string(Slot->SlotNum), std::to_string(Sub->SubslotNum)}));
 }
 
 void TModules_Def_Tables::ASG_SlotModuleEditCellDone(int Row, int Column, std::string_view Text)
 {
+  const TPROFINET_Slot* Slot = Row_Slot(Row);
   TPROFINET_Subslot* Sub = Row_Subslot(Row);
-  if (!Sub) return;
+  if (!Slot || !Sub) return;
+  // The mapping columns are hidden: only the mnemonic is edited in use, so only it is a step.
   switch (Column) {
-  case Col_Subslot_Mnemonic: Sub->Mnemonic = Text; break;
+  case Col_Subslot_Mnemonic:
+    Sub->Mnemonic = Text;
+    Record(Step_Name(Text_Step_Subslot_Mnemonic, {std::to_string(Slot->SlotNum), std::to_string(Sub->SubslotNum)}));
+    break;
   case Col_Address_In: Sub->StartAddIn = Text_To_Int_Def(Text, 0); break;
   case Col_Quantity_In: Sub->QuantityIn = Text_To_Int_Def(Text, 0); break;
   case Col_Address_Out: Sub->StartAddOut = Text_To_Int_Def(Text, 0); break;
@@ -271,14 +319,22 @@ TCell_Editor_Type TModules_Def_Tables::ASG_ModPropGetEditorType(int Slot_Row, in
 void TModules_Def_Tables::ASG_ModPropComboChange(int Slot_Row, int Row, int Column, std::string_view Text)
 {
   TParam* Param = Param_Of(Slot_Row, Row);
-  if (Param && Column == Col_Param_Value) Param->Value = std::to_string(Param->GetValueByDiscrete(Text));
+  if (!Param || Column != Col_Param_Value) return;
+  Param->Value = std::to_string(Param->GetValueByDiscrete(Text));
+  Record(Step_Name(Text_Step_Param_Value, {Param->Name}));
 }
 
 void TModules_Def_Tables::ASG_ModPropEditCellDone(int Slot_Row, int Row, int Column, std::string_view Text)
 {
   TParam* Param = Param_Of(Slot_Row, Row);
   if (!Param) return;
-  if (Column == Col_Param_Mnemonic) Param->Mnemonic = Text;
+  if (Column == Col_Param_Mnemonic) {
+    Param->Mnemonic = Text;
+    Record(Step_Name(Text_Step_Param_Mnemonic, {Param->Name}));
+  }
   // A parameter with named values takes its value from the drop-down only.
-  if (Column == Col_Param_Value && Param->DiscreteList.empty()) Param->Value = Text;
+  if (Column == Col_Param_Value && Param->DiscreteList.empty()) {
+    Param->Value = Text;
+    Record(Step_Name(Text_Step_Param_Value, {Param->Name}));
+  }
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "base/CellEditorType.h"
+#include "network/EditHistory.h"
+#include "network/SlotChoices.h"
 #include "network/WorkingSlots.h"
 
 enum TSlot_Column {
@@ -56,10 +58,24 @@ struct TParam_Row {
   int32_t Param = -1;
 };
 
+// Every edit of a cell is a named step of the working copy that undo takes back and redo
+// does again; an edit that changes nothing stored is no step.
 class TModules_Def_Tables : public TWorking_Slots {
 public:
-  // Also empties both tables: their rows would refer to the dropped copy.
+  // Also empties both tables: their rows would refer to the dropped copy. The copy as built
+  // is the start and the clean point of the steps.
   void Prepare_Temp_Data() override;
+
+  bool Can_Undo() const { return History.Can_Undo(); }
+  bool Can_Redo() const { return History.Can_Redo(); }
+  std::string Undo_Name() const { return History.Undo_Name(); }
+  std::string Redo_Name() const { return History.Redo_Name(); }
+  // Both put the working copy back as it stood and rebuild the slot table; the parameter
+  // table shows the subslot of the row it showed, if that row still has one.
+  void Undo();
+  void Redo();
+  // True when the working copy stands as it was built.
+  bool Is_Clean() const;
 
   // Fills Rows from the working slots.
   void Compile_Def_Val_Table();
@@ -112,5 +128,10 @@ public:
 
 private:
   const TSlot_Row* Row_At(int Row) const;
+  // Records the working copy as it now stands as a step named Name.
+  void Record(std::string Name);
+  void Restore(const TSlot_Choices& Choices);
   TParam* Param_Of(int Slot_Row, int Row) const;
+
+  TEdit_History<TSlot_Choices> History;
 };

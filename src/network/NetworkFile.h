@@ -26,6 +26,14 @@ std::string Network_File_Text(const TDevice_List& List_PROFINET_Device);
 // editor compares its working copy with the device's own slots this way.
 std::string Slots_File_Text(const TSlot_List& SlotList);
 
+// One device element as the network file writes it.
+std::string Device_File_Text(const TPROFINET_Device& Device);
+
+// Takes the station settings, timing and slot choices of a device element written by
+// Device_File_Text into Device, built from the same description, as loading the network
+// file would: a copy made this way compiles exactly as its source does.
+void Restore_Device_File_Text(std::string_view Text, TPROFINET_Device& Device);
+
 // Writes the whole list to the network file in Project_Folder, replacing it. Fails when the
 // file could not be written (the old file then stays as it was).
 TWrite_Result Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,

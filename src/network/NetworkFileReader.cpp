@@ -181,6 +181,13 @@ void Restore_Device(pugi::xml_node Element, TPROFINET_Device& Device)
 
 } // namespace
 
+void Restore_Device_File_Text(std::string_view Text, TPROFINET_Device& Device)
+{
+  pugi::xml_document Document;
+  if (!Document.load_buffer(Text.data(), Text.size())) return;
+  Restore_Device(Document.child(Network_Xml::Device), Device);
+}
+
 TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& Project_Folder,
                                                    TDevice_List& List_PROFINET_Device,
                                                    std::string_view Decimal_Separator)

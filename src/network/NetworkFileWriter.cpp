@@ -134,6 +134,13 @@ std::string Slots_File_Text(const TSlot_List& SlotList)
   return Xml_File_Text(Document);
 }
 
+std::string Device_File_Text(const TPROFINET_Device& Device)
+{
+  pugi::xml_document Document;
+  Write_Device(Document, Device);
+  return Xml_File_Text(Document);
+}
+
 TWrite_Result Save_PROFINET_Netword_Project(const TDevice_List& List_PROFINET_Device,
                                             const std::filesystem::path& Project_Folder)
 {

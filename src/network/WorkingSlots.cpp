@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "network/NetworkFile.h"
 
 namespace {
 
@@ -82,9 +81,4 @@ void TWorking_Slots::Choose_Submodule(TPROFINET_Subslot& Subslot, std::string_vi
 void Apply_Working_Slots(TPROFINET_Device& Device, const TSlot_List& SlotList)
 {
   Device.Take_Working_Slots(SlotList);
-}
-
-bool Working_Slots_Differ(const TPROFINET_Device& Device, const TSlot_List& SlotList)
-{
-  return Slots_File_Text(Device.SlotList) != Slots_File_Text(SlotList);
 }

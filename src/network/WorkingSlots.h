@@ -53,7 +53,3 @@ public:
 // module (the device's own candidate standing for the working one) and copies of the
 // working subslots. Nothing changes when the device has no slots or the counts differ.
 void Apply_Working_Slots(TPROFINET_Device& Device, const TSlot_List& SlotList);
-
-// True when SlotList would give Device other slots than it has: another module or submodule,
-// another flag, mnemonic or value anywhere, compared as the network file would store them.
-bool Working_Slots_Differ(const TPROFINET_Device& Device, const TSlot_List& SlotList);

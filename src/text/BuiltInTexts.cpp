@@ -155,6 +155,26 @@ constexpr std::pair<int, const char*> English_Texts[] = {
     {1067, "(older revision)"}, // catalog tree: a file of which the catalog holds a newer revision
     {1068, "Answer time-out factor %1 is too long at the new update time; %2 is taken"}, // refresh report
     {1069, "Refresh the description? Cancel of the network editor still undoes it."}, // refresh: question after the report
+    {1070, "Undo"}, // undo button, followed by the step
+    {1071, "Redo"}, // redo button, followed by the step
+    {1072, "add Device #%1"}, // undo step name
+    {1073, "delete Device #%1"}, // undo step name
+    {1074, "duplicate Device #%1"}, // undo step name
+    {1075, "set name of station of Device #%1"}, // undo step name
+    {1076, "set IP address of Device #%1"}, // undo step name
+    {1077, "set automatic new session of Device #%1"}, // undo step name
+    {1078, "set update time of Device #%1"}, // undo step name
+    {1079, "set answer time-out of Device #%1"}, // undo step name
+    {1080, "change modules of Device #%1"}, // undo step name
+    {1081, "choose module of slot %1"}, // undo step name
+    {1082, "choose submodule of slot %1, subslot %2"}, // undo step name
+    {1083, "set Map Only Data of slot %1, subslot %2"}, // undo step name
+    {1084, "set Different Word of slot %1, subslot %2"}, // undo step name
+    {1085, "set mnemonic of slot %1, subslot %2"}, // undo step name
+    {1086, "set value of parameter \"%1\""}, // undo step name
+    {1087, "set mnemonic of parameter \"%1\""}, // undo step name
+    {1088, "Duplicate Device"}, // network editor, duplicate button caption
+    {1089, "Copy the Selected Device with its Modules and Parameters"}, // network editor, duplicate button hint
     {1100, "PROFINET Network Access"}, // network editor caption
     {1101, "Definition of PROFINET Devices Present in Network"}, // network editor `L_SW_Desc`
     {1102, "Device #"}, // `ACG_ListDevice` header, column 0

@@ -6,6 +6,7 @@
 // Reserved blocks:
 //   1038 to 1049  device update window: an updater still running after the wait
 //   1050 to 1069  a device description that changed: drift mark, refresh and its report
+//   1070 to 1089  network and module editors: undo and redo steps, duplicate device
 //   1140 to 1159  network and module editors: discard and delete questions
 //   1160 to 1179  problem list of a network (Step 4, network editor)
 //   1180 to 1189  module editor: what a parameter's value cell shows
@@ -26,6 +27,29 @@
 inline constexpr int Text_Discard_Network_Changes = 1140;
 inline constexpr int Text_Discard_Module_Changes = 1141;
 inline constexpr int Text_Delete_Device_With_Modules = 1142;
+
+// Network and module editors: undo and redo buttons (followed by the step's name), the
+// names of the steps, and the duplicate button.
+inline constexpr int Text_Undo = 1070;
+inline constexpr int Text_Redo = 1071;
+inline constexpr int Text_Step_Add_Device = 1072;
+inline constexpr int Text_Step_Delete_Device = 1073;
+inline constexpr int Text_Step_Duplicate_Device = 1074;
+inline constexpr int Text_Step_Name_Of_Station = 1075;
+inline constexpr int Text_Step_IP_Address = 1076;
+inline constexpr int Text_Step_New_Session = 1077;
+inline constexpr int Text_Step_Update_Time = 1078;
+inline constexpr int Text_Step_Answer_Time = 1079;
+inline constexpr int Text_Step_Modules = 1080;
+inline constexpr int Text_Step_Module = 1081;
+inline constexpr int Text_Step_Submodule = 1082;
+inline constexpr int Text_Step_Map_Only_Data = 1083;
+inline constexpr int Text_Step_Different_Word = 1084;
+inline constexpr int Text_Step_Subslot_Mnemonic = 1085;
+inline constexpr int Text_Step_Param_Value = 1086;
+inline constexpr int Text_Step_Param_Mnemonic = 1087;
+inline constexpr int Text_Duplicate_Button = 1088;
+inline constexpr int Text_Duplicate_Hint = 1089;
 
 // Communication parameters window.
 inline constexpr int Text_ParGen_Unreadable = 2650; // "ParGen.xml" is not well-formed

@@ -91,10 +91,13 @@ TEST_F(ModulesDefKeyboard, NamesAccessKeysAndTextWidthsInEnglishAndItalian)
     EXPECT_EQ(Unnamed(Window.get()), std::vector<std::string>{});
     EXPECT_EQ(Clipped(Window.get()), std::vector<std::string>{});
     const std::map<std::string, QChar> Keys = Access_Keys(Window.get());
-    ASSERT_EQ(Keys.size(), 2u);
-    EXPECT_NE(Keys.at("Btn_OK"), ' ');
-    EXPECT_NE(Keys.at("Btn_Cancel"), ' ');
-    EXPECT_NE(Keys.at("Btn_OK"), Keys.at("Btn_Cancel"));
+    ASSERT_EQ(Keys.size(), 4u);
+    std::set<QChar> Distinct;
+    for (const auto& [Button, Key] : Keys) {
+      EXPECT_NE(Key, ' ') << Button;
+      EXPECT_TRUE(Distinct.insert(Key).second) << Button;
+    }
+    EXPECT_EQ(Keys.count("Btn_Undo") + Keys.count("Btn_Redo"), 2u);
     // A language change keeps one key per button.
     Window->Set_Lang();
     EXPECT_EQ(Access_Keys(Window.get()), Keys);

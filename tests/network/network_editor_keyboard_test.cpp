@@ -78,8 +78,11 @@ TEST_F(NetworkEditor, ReturnPressesTheFocusedButtonAndOKElsewhere)
 TEST_F(NetworkEditor, NamesAccessKeysAndTextWidthsInEnglishAndItalian)
 {
   Add(Sample_App_Leaf);
-  const std::vector<std::string> English_Keys = {"Btn_Add_Catalog", "Btn_Cancel", "Btn_Delete_Device",
-                                                 "Btn_Modules",     "Btn_OK",     "CB_Dev_DevProp_New_Session_SPI"};
+  const std::vector<std::string> English_Keys = {"Btn_Add_Catalog",   "Btn_Cancel",
+                                                 "Btn_Delete_Device", "Btn_Duplicate_Device",
+                                                 "Btn_Modules",       "Btn_OK",
+                                                 "Btn_Redo",          "Btn_Refresh_Description",
+                                                 "Btn_Undo",          "CB_Dev_DevProp_New_Session_SPI"};
   for (const bool Italian : {false, true}) {
     SCOPED_TRACE(Italian ? "Italiano" : "English");
     std::optional<Italian_Texts> Texts;

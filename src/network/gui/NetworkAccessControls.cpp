@@ -113,9 +113,13 @@ void Build_Device_List(TNetwork_Access_Controls& C)
   Buttons->setContentsMargins(0, Panel_Margin, 0, Panel_Margin);
   C.Btn_Add_Catalog = Make_Button(C.P_ListDev_Btn, "Btn_Add_Catalog");
   C.Btn_Delete_Device = Make_Button(C.P_ListDev_Btn, "Btn_Delete_Device");
+  C.Btn_Duplicate_Device = Make_Button(C.P_ListDev_Btn, "Btn_Duplicate_Device");
   C.Btn_Modules = Make_Button(C.P_ListDev_Btn, "Btn_Modules");
   C.Btn_Refresh_Description = Make_Button(C.P_ListDev_Btn, "Btn_Refresh_Description");
   Buttons->addStretch();
+  C.Btn_Undo = Make_Button(C.P_ListDev_Btn, "Btn_Undo");
+  C.Btn_Redo = Make_Button(C.P_ListDev_Btn, "Btn_Redo");
+  for (QPushButton* Button : {C.Btn_Undo, C.Btn_Redo}) Button->setMinimumWidth(0);
   Column->addWidget(C.P_ListDev_Btn);
 }
 
@@ -179,8 +183,11 @@ void Set_Tab_Order(QDialog* Window, const TNetwork_Access_Controls& C)
                       C.LB_Network_Problems,
                       C.Btn_Add_Catalog,
                       C.Btn_Delete_Device,
+                      C.Btn_Duplicate_Device,
                       C.Btn_Modules,
                       C.Btn_Refresh_Description,
+                      C.Btn_Undo,
+                      C.Btn_Redo,
                       C.E_Dev_DevProp_NameStation,
                       C.E_Dev_DevProp_IPAddress,
                       C.CB_Dev_DevProp_New_Session_SPI,
@@ -228,6 +235,7 @@ void Set_Network_Access_Texts(QDialog* Window, const TNetwork_Access_Controls& C
   Name_After_Label(C.L_Network_Problems, C.LB_Network_Problems);
   const std::pair<QPushButton*, int> Buttons[] = {{C.Btn_Add_Catalog, Txt_Add_Catalog},
                                                   {C.Btn_Delete_Device, Txt_Delete_Device},
+                                                  {C.Btn_Duplicate_Device, Text_Duplicate_Button},
                                                   {C.Btn_Modules, Txt_Modules},
                                                   {C.Btn_Refresh_Description, Text_Refresh_Button}};
   for (const auto& [Button, Text] : Buttons) {
@@ -254,8 +262,10 @@ void Set_Network_Access_Texts(QDialog* Window, const TNetwork_Access_Controls& C
     Label->adjustSize();
   C.CB_Dev_DevProp_New_Session_SPI->adjustSize();
   Place_Fields_After_Labels(C);
+  C.Btn_Undo->setText(Lang_QText(Text_Undo));
+  C.Btn_Redo->setText(Lang_QText(Text_Redo));
   Set_Access_Keys({C.Btn_Add_Catalog, C.Btn_Delete_Device, C.Btn_Modules, C.CB_Dev_DevProp_New_Session_SPI, C.Btn_OK,
-                   C.Btn_Cancel});
+                   C.Btn_Cancel, C.Btn_Duplicate_Device, C.Btn_Undo, C.Btn_Redo, C.Btn_Refresh_Description});
 }
 
 void Fit_Device_Columns(const TNetwork_Access_Controls& C)

@@ -29,6 +29,10 @@ struct TNetwork_Access_Controls {
   QPushButton* Btn_Delete_Device;
   QPushButton* Btn_Modules;
   QPushButton* Btn_Refresh_Description;
+  QPushButton* Btn_Duplicate_Device;
+  // Their tooltips and accessible names name the step they take back or do again.
+  QPushButton* Btn_Undo;
+  QPushButton* Btn_Redo;
   QScrollArea* ScrollBox1;
   QWidget* P_Device_Properties;
   QLabel* L_Dev_DevProp;

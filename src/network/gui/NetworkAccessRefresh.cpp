@@ -14,6 +14,7 @@
 #include "text/ProjectTexts.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
+#include "ui/UndoButtons.h"
 
 void TFPROFINET_Network_Access::Check_Descriptions()
 {
@@ -71,10 +72,11 @@ void TFPROFINET_Network_Access::Refresh_Description()
   case TCopy_Moment::At_Save: Copies_At_Save.push_back(Drift.Catalog_File); break;
   case TCopy_Moment::Not_Needed: break;
   }
-  List_PROFINET_Device[Position] = std::move(Refresh.Device);
+  Edits.Replace_Device(Position, std::move(Refresh.Device));
   Show_Device_List();
   ACG_ListDevice->selectRow(Index);
   Show_Data_Device(Index);
+  Show_Undo_Steps(Btn_Undo, Edits.Undo_Name(), Btn_Redo, Edits.Redo_Name());
 }
 
 bool TFPROFINET_Network_Access::Copy_Descriptions_At_Save()

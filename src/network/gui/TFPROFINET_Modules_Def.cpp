@@ -19,6 +19,7 @@
 #include "ui/Controls.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
+#include "ui/UndoButtons.h"
 #include "ui/WindowLook.h"
 
 namespace {
@@ -98,6 +99,11 @@ void TFPROFINET_Modules_Def::FormCreate()
   Make_OK_Default(Frame);
   connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  Btn_Undo = Add_Frame_Button(Frame, "Btn_Undo");
+  Btn_Redo = Add_Frame_Button(Frame, "Btn_Redo");
+  connect(Btn_Undo, &QPushButton::clicked, this, &TFPROFINET_Modules_Def::Undo);
+  connect(Btn_Redo, &QPushButton::clicked, this, &TFPROFINET_Modules_Def::Redo);
+  Connect_Undo_Keys(this, Btn_Undo, Btn_Redo);
 
   Create_Tables();
   resize(Client_Width, Client_Height);
@@ -152,17 +158,25 @@ void TFPROFINET_Modules_Def::Create_Tables()
   connect(ASG_ModProp->selectionModel(), &QItemSelectionModel::currentRowChanged, this, Show_Bytes);
   connect(Param_Model, &QAbstractItemModel::dataChanged, this, Show_Bytes);
   connect(Param_Model, &QAbstractItemModel::modelReset, this, Show_Bytes);
+  // Every edit of a cell may have added a step.
+  connect(Param_Model, &QAbstractItemModel::dataChanged, this, &TFPROFINET_Modules_Def::Show_Steps);
+  connect(Slot_Model, &QAbstractItemModel::dataChanged, this, &TFPROFINET_Modules_Def::Show_Steps);
 
   setTabOrder(ASG_SlotModule, ASG_ModProp);
   setTabOrder(ASG_ModProp, Record_Bytes->E_Record_Bytes);
-  setTabOrder(Record_Bytes->E_Record_Bytes, Btn_OK);
+  setTabOrder(Record_Bytes->E_Record_Bytes, Btn_Undo);
+  setTabOrder(Btn_Undo, Btn_Redo);
+  setTabOrder(Btn_Redo, Btn_OK);
   setTabOrder(Btn_OK, Btn_Cancel);
 }
 
 void TFPROFINET_Modules_Def::Set_Lang()
 {
   Set_Frame_Lang(this, Frame, Frame_Texts);
-  Set_Access_Keys({Btn_OK, Btn_Cancel});
+  Btn_Undo->setText(Lang_QText(Text_Undo));
+  Btn_Redo->setText(Lang_QText(Text_Redo));
+  Set_Access_Keys({Btn_OK, Btn_Cancel, Btn_Undo, Btn_Redo});
+  Show_Steps();
   ASG_SlotModule->setAccessibleName(Lang_QText(Txt_Slot_Table));
   ASG_ModProp->setAccessibleName(Lang_QText(Txt_Param_Table));
   Record_Bytes->Set_Lang();
@@ -194,12 +208,40 @@ void TFPROFINET_Modules_Def::Prepare_Temp_Data()
 {
   // The rows refer to the working copy about to be replaced.
   Slot_Model->Rebuild([this] { Param_Model->Rebuild([this] { Tables.Prepare_Temp_Data(); }); });
+  Show_Steps();
 }
 
 void TFPROFINET_Modules_Def::ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text)
 {
   Slot_Model->Rebuild([&] { Param_Model->Rebuild([&] { Tables.ASG_SlotModuleComboChange(Row, Column, Text); }); });
   if (Row >= 0 && Row < Slot_Model->rowCount()) ASG_SlotModule->setCurrentIndex(Slot_Model->index(Row, Column));
+  Show_Steps();
+}
+
+void TFPROFINET_Modules_Def::Undo()
+{
+  const QModelIndex Current = ASG_SlotModule->currentIndex();
+  Slot_Model->Rebuild([this] { Param_Model->Rebuild([this] { Tables.Undo(); }); });
+  Keep_Current_Cell(Current.row(), Current.column());
+  Show_Steps();
+}
+
+void TFPROFINET_Modules_Def::Redo()
+{
+  const QModelIndex Current = ASG_SlotModule->currentIndex();
+  Slot_Model->Rebuild([this] { Param_Model->Rebuild([this] { Tables.Redo(); }); });
+  Keep_Current_Cell(Current.row(), Current.column());
+  Show_Steps();
+}
+
+void TFPROFINET_Modules_Def::Keep_Current_Cell(int Row, int Column)
+{
+  if (Row >= 0 && Row < Slot_Model->rowCount()) ASG_SlotModule->setCurrentIndex(Slot_Model->index(Row, Column));
+}
+
+void TFPROFINET_Modules_Def::Show_Steps()
+{
+  Show_Undo_Steps(Btn_Undo, Tables.Undo_Name(), Btn_Redo, Tables.Redo_Name());
 }
 
 void TFPROFINET_Modules_Def::ASG_SlotModuleClickCell(int Row)
@@ -209,7 +251,7 @@ void TFPROFINET_Modules_Def::ASG_SlotModuleClickCell(int Row)
 
 void TFPROFINET_Modules_Def::reject()
 {
-  if (isVisible() && Tables.Device && Working_Slots_Differ(*Tables.Device, Tables.SlotList) &&
+  if (isVisible() && !Tables.Is_Clean() &&
       !Show_Message(Text_Discard_Module_Changes, TMsgKind::Confirmation, TMsgButtons::Yes_No))
     return;
   QDialog::reject();

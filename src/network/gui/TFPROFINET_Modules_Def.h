@@ -39,6 +39,12 @@ public:
   void Prepare_Temp_Data();
   void ASG_SlotModuleComboChange(int Row, int Column, std::string_view Text);
   void ASG_SlotModuleClickCell(int Row);
+  // Takes back the last step, or does again the last one taken back; the slot table keeps its
+  // current cell.
+  void Undo();
+  void Redo();
+  // The undo buttons name the steps as they now stand.
+  void Show_Steps();
 
   // What the two tables show of the working copy and what each edit does.
   TModules_Def_Tables Tables;
@@ -56,6 +62,8 @@ public:
   QWidget* P_Button;
   QPushButton* Btn_OK;
   QPushButton* Btn_Cancel;
+  QPushButton* Btn_Undo;
+  QPushButton* Btn_Redo;
 
   TSlot_Table_Model* Slot_Model;
   TParam_Table_Model* Param_Model;
@@ -63,8 +71,8 @@ public:
   TCell_Editor_Delegate* Param_Delegate;
 
 public slots:
-  // Cancel, Escape and the close button: when the working copy differs from the device, only
-  // after the user agrees to lose the changes.
+  // Cancel, Escape and the close button: unless every step is undone, only after the user
+  // agrees to lose the changes.
   void reject() override;
 
 protected:
@@ -73,4 +81,5 @@ protected:
 private:
   void Create_Tables();
   void Merge_Record_Rows();
+  void Keep_Current_Cell(int Row, int Column);
 };

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStringListModel>
 #include <QStyle>
@@ -29,11 +30,13 @@
 #include "network/WorkingSlots.h"
 #include "network/gui/DeviceTableModel.h"
 #include "network/gui/TFPROFINET_Modules_Def.h"
+#include "params/ParGenFile.h"
 #include "text/DecimalSeparator.h"
 #include "text/ProjectTexts.h"
 #include "text/TextRoutines.h"
 #include "ui/MessageSeam.h"
 #include "ui/QtText.h"
+#include "ui/UndoButtons.h"
 
 namespace {
 
@@ -113,6 +116,12 @@ void TFPROFINET_Network_Access::Connect_Controls()
   connect(Btn_Add_Catalog, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_Add_CatalogClick);
   connect(Btn_Delete_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_Delete_DeviceClick);
   connect(Btn_Modules, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_ModulesClick);
+  connect(Btn_Duplicate_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_Duplicate_DeviceClick);
+  connect(Btn_Undo, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Undo);
+  connect(Btn_Redo, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Redo);
+  Connect_Undo_Keys(this, Btn_Undo, Btn_Redo);
+  auto* Duplicate_Key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+  connect(Duplicate_Key, &QShortcut::activated, Btn_Duplicate_Device, &QPushButton::click);
   connect(Btn_Refresh_Description, &QPushButton::clicked, this,
           &TFPROFINET_Network_Access::Btn_Refresh_DescriptionClick);
 
@@ -131,6 +140,7 @@ void TFPROFINET_Network_Access::Connect_Controls()
 void TFPROFINET_Network_Access::Set_Lang()
 {
   Set_Network_Access_Texts(this, *this);
+  Show_Undo_Steps(Btn_Undo, Edits.Undo_Name(), Btn_Redo, Edits.Redo_Name());
   Device_Table->Texts_Changed();
   Fit_Device_Columns(*this);
 }
@@ -150,7 +160,8 @@ void TFPROFINET_Network_Access::FormShow()
   Show_Device_List();
   Select_Row(0);
   ACG_ListDevice->setFocus(Qt::OtherFocusReason);
-  Opened_Network_Text = Network_File_Text(List_PROFINET_Device);
+  Edits.Start();
+  Show_Undo_Steps(Btn_Undo, Edits.Undo_Name(), Btn_Redo, Edits.Redo_Name());
   Report_Load(Loaded);
 }
 
@@ -298,9 +309,48 @@ void TFPROFINET_Network_Access::Select_Device_From_Catalog()
       Device_From_Catalog(Chosen->File_Path(), Dir_Project, FPROFINETCatalog->Selected_Device,
                           FPROFINETCatalog->Selected_CategoryRef, List_PROFINET_Device, Separator());
   if (!Device) return;
-  List_PROFINET_Device.push_back(std::move(Device));
+  Show_Step_Done(static_cast<int>(Edits.Add_Device(std::move(Device))));
+}
+
+void TFPROFINET_Network_Access::Btn_Duplicate_DeviceClick()
+{
+  Duplicate_Device();
+}
+
+void TFPROFINET_Network_Access::Duplicate_Device()
+{
+  const int Index = Selected_Device();
+  if (Index < 0) return;
+  if (List_PROFINET_Device.size() >= Max_Network_Devices) {
+    Show_Message(Txt_Too_Many_Devices, TMsgKind::Error);
+    return;
+  }
+  TParGen_Set Converter;
+  Load_ParGen(Dir_Project / ParGen_File_Name, Converter);
+  const int Copy = Edits.Duplicate_Device(static_cast<size_t>(Index), Converter, Separator());
+  if (Copy >= 0) Show_Step_Done(Copy);
+}
+
+void TFPROFINET_Network_Access::Undo()
+{
+  Edits.Undo();
+  Show_Step_Done(Selected_Device());
+}
+
+void TFPROFINET_Network_Access::Redo()
+{
+  Edits.Redo();
+  Show_Step_Done(Selected_Device());
+}
+
+void TFPROFINET_Network_Access::Show_Step_Done(int Index)
+{
   Show_Device_List();
-  Select_Row(static_cast<int>(List_PROFINET_Device.size()) - 1);
+  const int Last = static_cast<int>(List_PROFINET_Device.size()) - 1;
+  Select_Row(std::min(Index < 0 ? 0 : Index, Last));
+  // A row that stays selected does not announce itself again.
+  Show_Data_Device(Selected_Device());
+  Show_Undo_Steps(Btn_Undo, Edits.Undo_Name(), Btn_Redo, Edits.Redo_Name());
 }
 
 void TFPROFINET_Network_Access::Delete_Device()
@@ -318,9 +368,8 @@ void TFPROFINET_Network_Access::Delete_Device()
                     S(Lang_QText(Txt_Device_Number)) + " " + std::to_string(Row) + ", " +
                         S(Lang_QText(Txt_Name_Of_Station)) + " \"" + Device.NameOfStation + "\""))
     return;
-  List_PROFINET_Device.erase(List_PROFINET_Device.begin() + static_cast<std::ptrdiff_t>(Row));
-  Show_Device_List();
-  Select_Row(List_PROFINET_Device.empty() ? -1 : static_cast<int>(std::min(Row, List_PROFINET_Device.size() - 1)));
+  Edits.Delete_Device(Row);
+  Show_Step_Done(static_cast<int>(Row));
 }
 
 void TFPROFINET_Network_Access::Modules_Definition()
@@ -335,8 +384,9 @@ void TFPROFINET_Network_Access::Modules_Definition()
   FPROFINET_Modules_Def->Tables.Device = &Device;
   FPROFINET_Modules_Def->Prepare_Temp_Data();
   if (FPROFINET_Modules_Def->exec() != QDialog::Accepted) return;
-  Apply_Working_Slots(Device, FPROFINET_Modules_Def->Tables.SlotList);
+  Edits.Take_Modules(static_cast<size_t>(Index), FPROFINET_Modules_Def->Tables.SlotList);
   Device_Table->Devices_Changed();
+  Show_Undo_Steps(Btn_Undo, Edits.Undo_Name(), Btn_Redo, Edits.Redo_Name());
 }
 
 void TFPROFINET_Network_Access::Show_Network_Problems()
@@ -362,7 +412,7 @@ bool TFPROFINET_Network_Access::E_Dev_DevProp_Exit(QObject* Sender)
       Focus_Back(E_Dev_DevProp_NameStation);
       return false;
     }
-    Device.NameOfStation = Text;
+    Edits.Set_Name_Of_Station(static_cast<size_t>(Index), Text);
   } else if (Sender == E_Dev_DevProp_IPAddress) {
     const std::string Text = S(E_Dev_DevProp_IPAddress->text());
     if (!IP_Address_Valid(Text)) {
@@ -370,12 +420,13 @@ bool TFPROFINET_Network_Access::E_Dev_DevProp_Exit(QObject* Sender)
       Focus_Back(E_Dev_DevProp_IPAddress);
       return false;
     }
-    Device.IPAddress = IP_Text_Without_Blanks(Text);
+    Edits.Set_IP_Address(static_cast<size_t>(Index), IP_Text_Without_Blanks(Text));
     E_Dev_DevProp_IPAddress->setText(Q(Device.IPAddress));
   } else {
     return true;
   }
   Device_Table->Devices_Changed();
+  Show_Undo_Steps(Btn_Undo, Edits.Undo_Name(), Btn_Redo, Edits.Redo_Name());
   return true;
 }
 
@@ -383,17 +434,21 @@ void TFPROFINET_Network_Access::CB_Dev_DevProp_New_Session_SPIClick()
 {
   const int Index = Selected_Device();
   if (Index < 0) return;
-  List_PROFINET_Device[static_cast<size_t>(Index)]->NewSessionSPI = CB_Dev_DevProp_New_Session_SPI->isChecked();
+  Edits.Set_New_Session(static_cast<size_t>(Index), CB_Dev_DevProp_New_Session_SPI->isChecked());
+  Show_Undo_Steps(Btn_Undo, Edits.Undo_Name(), Btn_Redo, Edits.Redo_Name());
 }
 
 void TFPROFINET_Network_Access::CB_Dev_Change(QObject* Sender)
 {
   const int Index = Selected_Device();
   if (Index < 0) return;
-  TPROFINET_Device& Device = *List_PROFINET_Device[static_cast<size_t>(Index)];
+  const TPROFINET_Device& Device = *List_PROFINET_Device[static_cast<size_t>(Index)];
   long double Answer_Ms = 0;
   if (Sender == CB_Dev_CycTime_Update) {
-    switch (Change_Update_Time(Device, CB_Dev_CycTime_Update->currentIndex(), Answer_Ms)) {
+    const TUpdate_Time_Change Change =
+        Edits.Change_Update_Time(static_cast<size_t>(Index), CB_Dev_CycTime_Update->currentIndex(), Answer_Ms);
+    Show_Undo_Steps(Btn_Undo, Edits.Undo_Name(), Btn_Redo, Edits.Redo_Name());
+    switch (Change) {
     case TUpdate_Time_Change::Below_Minimum:
       Show_Message(Txt_Update_Below_Minimum, TMsgKind::Error, TMsgButtons::Ok,
                    Time_Text(Min_Update_Time_Ms(Device), Separator()));
@@ -407,7 +462,9 @@ void TFPROFINET_Network_Access::CB_Dev_Change(QObject* Sender)
     case TUpdate_Time_Change::Accepted: Show_Answer_Time(Answer_Ms); return;
     }
   } else if (Sender == CB_Dev_CycTime_Answer) {
-    const bool Accepted = Change_Answer_Time(Device, CB_Dev_CycTime_Answer->currentIndex(), Answer_Ms);
+    const bool Accepted =
+        Edits.Change_Answer_Time(static_cast<size_t>(Index), CB_Dev_CycTime_Answer->currentIndex(), Answer_Ms);
+    Show_Undo_Steps(Btn_Undo, Edits.Undo_Name(), Btn_Redo, Edits.Redo_Name());
     Show_Answer_Time(Answer_Ms);
     if (!Accepted) {
       Show_Message(Txt_Answer_Too_Long, TMsgKind::Error);
@@ -427,7 +484,7 @@ void TFPROFINET_Network_Access::Btn_OKClick()
 
 bool TFPROFINET_Network_Access::Has_Changes() const
 {
-  if (Network_File_Text(List_PROFINET_Device) != Opened_Network_Text) return true;
+  if (!Edits.Is_Clean()) return true;
   const int Index = Selected_Device();
   if (Index < 0) return false;
   const TPROFINET_Device& Device = *List_PROFINET_Device[static_cast<size_t>(Index)];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "network/DescriptionDrift.h"
+#include "network/NetworkEdits.h"
 #include "network/NetworkFile.h"
 #include "network/gui/NetworkAccessControls.h"
 
@@ -36,7 +37,12 @@ public:
   void Select_Device_From_Catalog();
   void Add_Device();
   void Delete_Device();
+  // Copies the selected device, with everything chosen in it, after the last one.
+  void Duplicate_Device();
   void Modules_Definition();
+  // Takes back the last step, or does again the last one taken back.
+  void Undo();
+  void Redo();
   // The problem list under the grid, from the grid's model.
   void Show_Network_Problems();
   // Marks every device whose description the catalog holds in a newer revision.
@@ -60,6 +66,7 @@ public:
   void ACG_ListDeviceDblClickCell(int ARow);
   void Btn_Add_CatalogClick();
   void Btn_Delete_DeviceClick();
+  void Btn_Duplicate_DeviceClick();
   void Btn_ModulesClick();
   void Btn_OKClick();
   // Leaving the name-of-station or the address edit; false when the text was refused (the
@@ -73,11 +80,13 @@ public:
   // Position of the device in the selected grid row; -1 when no row holding a device is
   // selected.
   int Selected_Device() const;
-  // True when closing now would lose something: the network differs from the one opened, or
-  // an edit holds text not yet taken into the selected device.
+  // True when closing now would lose something: a step stands that is not undone, or an edit
+  // holds text not yet taken into the selected device.
   bool Has_Changes() const;
 
   TDevice_List List_PROFINET_Device;
+  // Every change to the list goes through it, as a step that can be undone.
+  TNetwork_Edits Edits{List_PROFINET_Device};
   // The windows this one opens; set by the program start.
   TFPROFINETCatalog* FPROFINETCatalog = nullptr;
   TFPROFINET_Modules_Def* FPROFINET_Modules_Def = nullptr;
@@ -98,6 +107,8 @@ private:
   void Report_Load(const TNetwork_Load_Result& Loaded);
   void Show_Answer_Time(long double Milliseconds);
   void Show_Drift(int Index);
+  // The list, the panel and the undo buttons after a step: Index is the device to select.
+  void Show_Step_Done(int Index);
   // Writes the catalog files that refreshed devices use where an older file of the same name
   // lay; false (after telling the user) when one could not be written.
   bool Copy_Descriptions_At_Save();
@@ -105,8 +116,6 @@ private:
   // The network file could not be read when the window opened: OK keeps it beside before
   // writing the new one.
   bool Network_File_Unreadable = false;
-  // The network file as the network stood when the window opened, written the way OK would.
-  std::string Opened_Network_Text;
   // Per device, in list order: the catalog's newer description, when it holds one.
   std::vector<std::optional<TDescription_Drift>> Drifts;
   // Catalog files to copy into the configuration when OK saves the network.
