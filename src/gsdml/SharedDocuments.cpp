@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "base/FileContent.h"
 #include "base/FileStamp.h"
 #include "gsdml/GSDML.h"
 #include "gsdml/GsdmlLoadError.h"
@@ -56,7 +57,15 @@ TShared_Decode Shared_GSDML(const std::filesystem::path& Folder, const std::stri
   const std::filesystem::path File = Folder / File_Name;
   const std::string Path = File.lexically_normal().string();
   std::error_code Error;
-  if (!std::filesystem::is_regular_file(File, Error)) return Result;
+  if (!std::filesystem::is_regular_file(File, Error)) {
+    // Something else in the file's place (a folder) is a file that cannot be read; only a
+    // missing file goes without a reason.
+    if (std::filesystem::exists(File, Error)) {
+      Result.Reason = Not_Regular_File_Text;
+      Result.Not_Xml = true;
+    }
+    return Result;
+  }
   const std::optional<TFile_Stamp> Before = File_Stamp(File);
   if (!Before) return Result;
   if ((Result.Document = Kept_Document(Path, *Before))) return Result;

@@ -11,6 +11,8 @@
 #include "catalog/LoadCatalog.h"
 #include "cli/RunCli.h"
 #include "gsdml/GSDML.h"
+#include "text/LangTexts.h"
+#include "text/ProjectTexts.h"
 
 namespace {
 
@@ -59,10 +61,14 @@ TEST(CatalogDevice, EveryLeafBuildsTheDeviceOfTheWholeDocument)
     TGSDML Document;
     ASSERT_TRUE(Document.Decode_GSDML(Shared / Leaf->GSDML->File_Name()));
     const auto& Access_Points = Document.ProfileBody->ApplicationProcess->DeviceAccessPointList->DevAccPointItemList;
+    // A file whose newer revision the catalog also holds carries a mark after its name.
+    std::string Leaf_Text = Node->Text;
+    const std::string Older_Mark = std::string(" ") + Built_In_Texts()[Text_Catalog_Older_Revision];
+    if (Leaf_Text.ends_with(Older_Mark)) Leaf_Text.resize(Leaf_Text.size() - Older_Mark.size());
     const auto Same_Leaf = std::find_if(Access_Points.begin(), Access_Points.end(), [&](const auto& Access_Point) {
-      return Access_Point->ModuleInfo && Document.GetString_ExternalTextList(Access_Point->ModuleInfo->Name) +
-                                                 " (" + Leaf->GSDML->File_Name() + ")" ==
-                                             Node->Text;
+      return Access_Point->ModuleInfo && Document.GetString_ExternalTextList(Access_Point->ModuleInfo->Name) + " (" +
+                                                 Leaf->GSDML->File_Name() + ")" ==
+                                             Leaf_Text;
     });
     ASSERT_NE(Same_Leaf, Access_Points.end()) << Node->Text;
     const TModuleInfo& Info = *(*Same_Leaf)->ModuleInfo;

@@ -56,10 +56,11 @@ TEST_F(ModulesDefKeyboard, TabWalksBothTablesAndTheButtonsAndComesBack)
   const std::vector<QWidget*> Forward = Tab_Walk(Window.get(), true);
   std::vector<std::string> Walked;
   for (const QWidget* Control : Forward) Walked.push_back(Name_Of(Control));
-  EXPECT_EQ(Walked, (std::vector<std::string>{"ASG_SlotModule", "ASG_ModProp", "Btn_OK", "Btn_Cancel"}));
+  EXPECT_EQ(Walked,
+            (std::vector<std::string>{"ASG_SlotModule", "ASG_ModProp", "E_Record_Bytes", "Btn_OK", "Btn_Cancel"}));
   EXPECT_EQ(Forward.size(), Tab_Stops(Window.get()).size());
   const std::vector<QWidget*> Back = Tab_Walk(Window.get(), false);
-  ASSERT_EQ(Back.size(), 4u);
+  ASSERT_EQ(Back.size(), 5u);
   EXPECT_EQ(Name_Of(Back[1]), "Btn_Cancel");
   EXPECT_TRUE(Window->isVisible());
 }
