@@ -12,29 +12,13 @@
 #include "network/ProblemLines.h"
 #include "records/ParameterRecords.h"
 #include "records/ParameterValueText.h"
+#include "text/FilledText.h"
 #include "text/ProjectTexts.h"
 #include "text/TextRoutines.h"
 
 namespace {
 
 constexpr int Bits_Per_Byte = 8;
-
-std::string Text_Of(const std::vector<std::string>& Texts, int Index)
-{
-  return static_cast<size_t>(Index) < Texts.size() ? Texts[static_cast<size_t>(Index)] : std::string();
-}
-
-// Text with "%1", "%2" ... replaced by the arguments, so a language may order them freely.
-std::string Filled(std::string Text, std::initializer_list<std::string> Arguments)
-{
-  int Number = 1;
-  for (const std::string& Argument : Arguments) {
-    const std::string Mark = "%" + std::to_string(Number++);
-    const size_t At = Text.find(Mark);
-    if (At != std::string::npos) Text.replace(At, Mark.size(), Argument);
-  }
-  return Text;
-}
 
 bool Valid_Length(int32_t Length)
 {
@@ -118,12 +102,13 @@ std::string Selection_Line(const TRecord_Bytes_View& View, const std::vector<std
 {
   if (View.Count == 0) return {};
   if (View.Bit_Length > 0) {
-    return Filled(Text_Of(Texts, Text_Record_Bytes_Bits),
-                  {std::to_string(View.Bit_Offset), std::to_string(View.Bit_Offset + View.Bit_Length - 1),
-                   std::to_string(View.First), Bit_Pattern(View.Bytes[View.First], View.Bit_Offset, View.Bit_Length)});
+    return Filled_Text(Text_At(Texts, Text_Record_Bytes_Bits),
+                       {std::to_string(View.Bit_Offset), std::to_string(View.Bit_Offset + View.Bit_Length - 1),
+                        std::to_string(View.First),
+                        Bit_Pattern(View.Bytes[View.First], View.Bit_Offset, View.Bit_Length)});
   }
-  return Filled(Text_Of(Texts, Text_Record_Bytes_Selected),
-                {std::to_string(View.First), std::to_string(View.First + View.Count - 1)});
+  return Filled_Text(Text_At(Texts, Text_Record_Bytes_Selected),
+                     {std::to_string(View.First), std::to_string(View.First + View.Count - 1)});
 }
 
 } // namespace
@@ -151,12 +136,12 @@ TRecord_Bytes_View Record_Bytes_View(const TParametersGroup& Record, int Selecte
   View.Index = Record.Ind;
   View.Length = Record.Length;
   View.Bytes = Encode_Record(Record);
-  std::string Text =
-      Filled(Text_Of(Texts, Text_Record_Bytes_Header), {std::to_string(Record.Ind), std::to_string(Record.Length)}) +
-      "\n";
+  std::string Text = Filled_Text(Text_At(Texts, Text_Record_Bytes_Header),
+                                 {std::to_string(Record.Ind), std::to_string(Record.Length)}) +
+                     "\n";
   if (!Valid_Length(Record.Length)) {
-    View.Problem = Filled(Text_Of(Texts, Text_Record_Bytes_Bad_Length),
-                          {std::to_string(Record.Length), std::to_string(Bank2_Room)});
+    View.Problem = Filled_Text(Text_At(Texts, Text_Record_Bytes_Bad_Length),
+                               {std::to_string(Record.Length), std::to_string(Bank2_Room)});
   } else if (Selected >= 0 && static_cast<size_t>(Selected) < Record.Parameters_List.size()) {
     const TParam& Param = Record.Parameters_List[static_cast<size_t>(Selected)];
     Mark_Selection(View, Param);

@@ -10,26 +10,10 @@
 #include "gsdml/GsdmlLoadError.h"
 #include "network/NewDeviceStation.h"
 #include "records/ParameterValueCheck.h"
+#include "text/FilledText.h"
 #include "text/ProjectTexts.h"
 
 namespace {
-
-std::string Text_Of(const std::vector<std::string>& Texts, int Index)
-{
-  return static_cast<size_t>(Index) < Texts.size() ? Texts[static_cast<size_t>(Index)] : std::string();
-}
-
-// Text with "%1", "%2" ... replaced by the arguments, so a language may order them freely.
-std::string Filled(std::string Text, std::initializer_list<std::string> Arguments)
-{
-  int Number = 1;
-  for (const std::string& Argument : Arguments) {
-    const std::string Mark = "%" + std::to_string(Number++);
-    const size_t At = Text.find(Mark);
-    if (At != std::string::npos) Text.replace(At, Mark.size(), Argument);
-  }
-  return Text;
-}
 
 class TCarry {
 public:
@@ -174,7 +158,7 @@ void TCarry::Parameter(int32_t SlotNum, int32_t SubslotNum, const TParam& From, 
   std::string Aspects;
   const auto Aspect = [&](int Index, const std::string& Was, const std::string& Is) {
     if (Was == Is) return;
-    Aspects += (Aspects.empty() ? "" : "; ") + Filled(Text_Of(Texts, Index), {Was, Is});
+    Aspects += (Aspects.empty() ? "" : "; ") + Filled_Text(Text_At(Texts, Index), {Was, Is});
   };
   Aspect(Text_Refresh_Type_Changed, From.DataType, To.DataType);
   Aspect(Text_Refresh_Allowed_Changed, From.AllowedValues, To.AllowedValues);
@@ -232,7 +216,7 @@ TRefresh_Result Refresh_Device(const TPROFINET_Device& Old, std::unique_ptr<TGSD
 
 std::string Drift_Mark_Text(const TDescription_Drift& Drift, const std::vector<std::string>& Texts)
 {
-  return Filled(Text_Of(Texts, Text_Drift_Newer_In_Catalog), {Drift.Catalog_File.filename().string()});
+  return Filled_Text(Text_At(Texts, Text_Drift_Newer_In_Catalog), {Drift.Catalog_File.filename().string()});
 }
 
 std::vector<std::string> Refresh_Report_Lines(const std::vector<TRefresh_Change>& Changes,
@@ -243,25 +227,25 @@ std::vector<std::string> Refresh_Report_Lines(const std::vector<TRefresh_Change>
     const std::string Slot = std::to_string(C.SlotNum), Subslot = std::to_string(C.SubslotNum);
     switch (C.Kind) {
     case TRefresh_Change_Kind::Update_Time_Not_Offered:
-      Lines.push_back(Filled(Text_Of(Texts, Text_Refresh_Update_Time), {C.Name, C.Detail}));
+      Lines.push_back(Filled_Text(Text_At(Texts, Text_Refresh_Update_Time), {C.Name, C.Detail}));
       break;
     case TRefresh_Change_Kind::Answer_Time_Refused:
-      Lines.push_back(Filled(Text_Of(Texts, Text_Refresh_Answer_Time), {C.Name, C.Detail}));
+      Lines.push_back(Filled_Text(Text_At(Texts, Text_Refresh_Answer_Time), {C.Name, C.Detail}));
       break;
     case TRefresh_Change_Kind::Module_Gone:
-      Lines.push_back(Filled(Text_Of(Texts, Text_Refresh_Module_Gone), {Slot, C.Name}));
+      Lines.push_back(Filled_Text(Text_At(Texts, Text_Refresh_Module_Gone), {Slot, C.Name}));
       break;
     case TRefresh_Change_Kind::Submodule_Gone:
-      Lines.push_back(Filled(Text_Of(Texts, Text_Refresh_Submodule_Gone), {Slot, Subslot, C.Name}));
+      Lines.push_back(Filled_Text(Text_At(Texts, Text_Refresh_Submodule_Gone), {Slot, Subslot, C.Name}));
       break;
     case TRefresh_Change_Kind::Parameter_Changed:
-      Lines.push_back(Filled(Text_Of(Texts, Text_Refresh_Parameter_Changed), {Slot, Subslot, C.Name, C.Detail}));
+      Lines.push_back(Filled_Text(Text_At(Texts, Text_Refresh_Parameter_Changed), {Slot, Subslot, C.Name, C.Detail}));
       break;
     case TRefresh_Change_Kind::Value_Does_Not_Fit:
-      Lines.push_back(Filled(Text_Of(Texts, Text_Refresh_Value_Does_Not_Fit), {Slot, Subslot, C.Detail, C.Name}));
+      Lines.push_back(Filled_Text(Text_At(Texts, Text_Refresh_Value_Does_Not_Fit), {Slot, Subslot, C.Detail, C.Name}));
       break;
     case TRefresh_Change_Kind::Module_Offered:
-      Lines.push_back(Filled(Text_Of(Texts, Text_Refresh_Module_Offered), {C.Name}));
+      Lines.push_back(Filled_Text(Text_At(Texts, Text_Refresh_Module_Offered), {C.Name}));
       break;
     }
   }
@@ -271,10 +255,10 @@ std::vector<std::string> Refresh_Report_Lines(const std::vector<TRefresh_Change>
 std::string Refresh_Report_Text(const TPROFINET_Device& Old, const TDescription_Drift& Drift,
                                 const std::vector<TRefresh_Change>& Changes, const std::vector<std::string>& Texts)
 {
-  std::string Text =
-      Filled(Text_Of(Texts, Text_Refresh_Report_Caption), {Old.NameOfStation, Drift.Catalog_File.filename().string()});
+  std::string Text = Filled_Text(Text_At(Texts, Text_Refresh_Report_Caption),
+                                 {Old.NameOfStation, Drift.Catalog_File.filename().string()});
   for (const std::string& Line : Refresh_Report_Lines(Changes, Texts)) Text += "\n" + Line;
-  return Text + "\n" + Text_Of(Texts, Text_Refresh_Nothing_Else);
+  return Text + "\n" + Text_At(Texts, Text_Refresh_Nothing_Else);
 }
 
 TCopy_Moment Copy_Moment(const std::filesystem::path& Catalog_File, const std::filesystem::path& Project_Folder)

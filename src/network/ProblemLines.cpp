@@ -7,29 +7,13 @@
 #include "network/StationNameCheck.h"
 #include "records/ParameterDataTypes.h"
 #include "records/SentValue.h"
+#include "text/FilledText.h"
 #include "text/ProjectTexts.h"
 #include "text/TextRoutines.h"
 
 namespace {
 
 constexpr int Txt_Device_Number = 1102; // the grid's "Device #" column header
-
-std::string Text_Of(const std::vector<std::string>& Texts, int Index)
-{
-  return static_cast<size_t>(Index) < Texts.size() ? Texts[static_cast<size_t>(Index)] : std::string();
-}
-
-// Text with "%1", "%2" ... replaced by the arguments, so a language may order them freely.
-std::string Filled(std::string Text, std::initializer_list<std::string> Arguments)
-{
-  int Number = 1;
-  for (const std::string& Argument : Arguments) {
-    const std::string Mark = "%" + std::to_string(Number++);
-    const size_t At = Text.find(Mark);
-    if (At != std::string::npos) Text.replace(At, Mark.size(), Argument);
-  }
-  return Text;
-}
 
 std::string Address_Sent(const std::string& Address)
 {
@@ -43,21 +27,22 @@ std::string Address_Sent(const std::string& Address)
 std::string Address_Problem(const std::string& Typed, const std::vector<std::string>& Texts)
 {
   const std::string Address = Trim_Text(Typed);
-  if (Address.empty()) return Text_Of(Texts, Text_Problem_Address_Empty);
+  if (Address.empty()) return Text_At(Texts, Text_Problem_Address_Empty);
   std::array<std::string, 4> Parts;
   if (Check_IP_Text(Address, Parts)) return {};
-  return Filled(Text_Of(Texts, Text_Problem_Address_Invalid), {Typed, Address_Sent(Address)});
+  return Filled_Text(Text_At(Texts, Text_Problem_Address_Invalid), {Typed, Address_Sent(Address)});
 }
 
 std::string Fault_Text(const TValue_Problem& Value, const std::vector<std::string>& Texts)
 {
   switch (Value.Fault) {
-  case TValue_Fault::Not_A_Number: return Filled(Text_Of(Texts, Text_Problem_Not_A_Number), {Value.Data_Type});
+  case TValue_Fault::Not_A_Number: return Filled_Text(Text_At(Texts, Text_Problem_Not_A_Number), {Value.Data_Type});
   case TValue_Fault::Outside_Type:
-    return Filled(Text_Of(Texts, Text_Problem_Outside_Type), {Value.Data_Type, Value.Accepted});
+    return Filled_Text(Text_At(Texts, Text_Problem_Outside_Type), {Value.Data_Type, Value.Accepted});
   case TValue_Fault::Outside_Bits:
-    return Filled(Text_Of(Texts, Text_Problem_Outside_Bits), {Value.Data_Type, Value.Accepted});
-  case TValue_Fault::Outside_Allowed: return Filled(Text_Of(Texts, Text_Problem_Outside_Allowed), {Value.Accepted});
+    return Filled_Text(Text_At(Texts, Text_Problem_Outside_Bits), {Value.Data_Type, Value.Accepted});
+  case TValue_Fault::Outside_Allowed:
+    return Filled_Text(Text_At(Texts, Text_Problem_Outside_Allowed), {Value.Accepted});
   case TValue_Fault::None: break;
   }
   return {};
@@ -72,25 +57,25 @@ std::string Bits_Text(uint8_t Byte)
 std::string Sent_Text(const TValue_Problem& Value, const std::vector<std::string>& Texts)
 {
   const TData_Type Type = Data_Type_Of(Value.Data_Type);
-  const std::string Nothing = Text_Of(Texts, Text_Problem_Nothing_Written);
+  const std::string Nothing = Text_At(Texts, Text_Problem_Nothing_Written);
   switch (Type.Kind) {
   case TValue_Kind::Whole: {
     const std::optional<uint64_t> Bits = Whole_Bits_Sent(Value.Value, Type);
     if (!Bits) return Nothing;
-    return Filled(Text_Of(Texts, Text_Problem_Number_Sent), {Whole_Value_Text(*Bits, Type)});
+    return Filled_Text(Text_At(Texts, Text_Problem_Number_Sent), {Whole_Value_Text(*Bits, Type)});
   }
   case TValue_Kind::Bit:
   case TValue_Kind::Bit_Area: {
     const std::optional<uint8_t> Bits = Bit_Field_Byte(Value.Value, Value.Bit_Offset);
     if (!Bits) return Nothing;
     const int32_t Width = Type.Kind == TValue_Kind::Bit ? 1 : Value.Bit_Length;
-    return Filled(Text_Of(Texts, Text_Problem_Bits_Sent), {std::to_string(Value.Byte_Offset), Bits_Text(*Bits),
-                                                           Bits_Text(Bit_Field_Mask(Value.Bit_Offset, Width))});
+    return Filled_Text(Text_At(Texts, Text_Problem_Bits_Sent), {std::to_string(Value.Byte_Offset), Bits_Text(*Bits),
+                                                                Bits_Text(Bit_Field_Mask(Value.Bit_Offset, Width))});
   }
   case TValue_Kind::Float32:
   case TValue_Kind::Float64:
     if (Value.Fault == TValue_Fault::Not_A_Number) return Nothing;
-    return Filled(Text_Of(Texts, Text_Problem_Number_Sent), {Value.Value});
+    return Filled_Text(Text_At(Texts, Text_Problem_Number_Sent), {Value.Value});
   default: return {};
   }
 }
@@ -99,9 +84,9 @@ std::string Sent_Text(const TValue_Problem& Value, const std::vector<std::string
 
 std::string Value_Line(const TValue_Problem& Value, const std::vector<std::string>& Texts)
 {
-  return Filled(Text_Of(Texts, Text_Problem_Value_Place),
-                {std::to_string(Value.Slot), std::to_string(Value.Subslot), std::to_string(Value.Record_Index),
-                 Value.Parameter, Value.Value}) +
+  return Filled_Text(Text_At(Texts, Text_Problem_Value_Place),
+                     {std::to_string(Value.Slot), std::to_string(Value.Subslot), std::to_string(Value.Record_Index),
+                      Value.Parameter, Value.Value}) +
          Fault_Text(Value, Texts) + Sent_Text(Value, Texts);
 }
 
@@ -115,9 +100,9 @@ std::vector<TNetwork_Problem> Network_Problems(const std::vector<TDevice_Facts>&
   for (size_t K = 0; K < Devices.size(); ++K) {
     const int Position = static_cast<int>(K);
     const std::string Prefix =
-        Text_Of(Texts, Txt_Device_Number) + std::to_string(Position) + " " + Devices[K].NameOfStation + ": ";
+        Text_At(Texts, Txt_Device_Number) + std::to_string(Position) + " " + Devices[K].NameOfStation + ": ";
     for (const TStation_Problem Problem : Station_Lines[K])
-      Problems.push_back({Position, Prefix + Text_Of(Texts, Station_Problem_Text(Problem))});
+      Problems.push_back({Position, Prefix + Text_At(Texts, Station_Problem_Text(Problem))});
     if (const std::string Address = Address_Problem(Devices[K].IPAddress, Texts); !Address.empty())
       Problems.push_back({Position, Prefix + Address});
     for (const TValue_Problem& Value : Devices[K].Values)
