@@ -175,6 +175,11 @@ void Network_Rows(const fs::path& Work, const fs::path& Largest)
   Row("module editor opening, largest device", Modules, Bare / Devices);
 
   TConfiguration_Image Image;
+  // A compile that stops early would time nothing worth reporting.
+  if (const TImage_Result Compiled = Compile_Image(Project, Image); !Compiled.Ok) {
+    std::printf("compile stopped, no figure: %s\n", Compiled.Message.c_str());
+    return;
+  }
   const double Compile_Cold = Best_Ms([&] { Compile_Image(Project, Image); }, Forget_Shared_GSDML);
   const double Compile_Warm = Best_Ms([&] { Compile_Image(Project, Image); });
   Row("compile, documents decoded now", Compile_Cold, Bare);
