@@ -26,6 +26,12 @@ TRecord_Bytes_Panel::TRecord_Bytes_Panel(const TModules_Def_Tables& Tables, QWid
   E_Record_Bytes->setTabChangesFocus(true);
   E_Record_Bytes->setLineWrapMode(QPlainTextEdit::NoWrap);
   E_Record_Bytes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // A few lines are enough for most records (longer ones scroll); the slot table above keeps
+  // the room it needs to show the device's slots.
+  constexpr int Shown_Lines = 5;
+  E_Record_Bytes->setFixedHeight(E_Record_Bytes->fontMetrics().lineSpacing() * Shown_Lines +
+                                 2 * E_Record_Bytes->frameWidth() +
+                                 2 * static_cast<int>(E_Record_Bytes->document()->documentMargin()));
   auto* Column = new QVBoxLayout(this);
   Column->setContentsMargins(0, 0, 0, 0);
   Column->addWidget(L_Record_Bytes);

@@ -124,6 +124,8 @@ void TFPROFINET_Modules_Def::Create_Tables()
   PModuleProperties->layout()->addWidget(Record_Bytes);
   Splitter1->addWidget(PListModules);
   Splitter1->addWidget(PModuleProperties);
+  // Slots above, parameters with their bytes below: half the height each.
+  Splitter1->setSizes({Client_Height, Client_Height});
   auto* Column = new QVBoxLayout(Frame.Client);
   Column->setContentsMargins(0, 0, 0, 0);
   Column->addWidget(Splitter1);
