@@ -49,3 +49,9 @@ bool Read_Whole_File(const std::filesystem::path& File, std::string& Content, st
   Content = std::move(Read);
   return true;
 }
+
+bool Same_File_Content(const std::filesystem::path& A, const std::filesystem::path& B)
+{
+  std::string Bytes_A, Bytes_B, Error;
+  return Read_Whole_File(A, Bytes_A, Error) && Read_Whole_File(B, Bytes_B, Error) && Bytes_A == Bytes_B;
+}

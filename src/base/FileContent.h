@@ -13,3 +13,6 @@ inline constexpr const char* Not_Regular_File_Text = "not a regular file";
 // Reads File into Content. False, with Error saying why, when File is not a regular file or
 // cannot be read to its end; Content is then empty.
 bool Read_Whole_File(const std::filesystem::path& File, std::string& Content, std::string& Error);
+
+// True when both files can be read and hold the same bytes.
+bool Same_File_Content(const std::filesystem::path& A, const std::filesystem::path& B);

@@ -4,16 +4,6 @@
 #include "catalog/CatalogRevisions.h"
 #include "gsdml/GSDML.h"
 
-namespace {
-
-bool Same_Bytes(const std::filesystem::path& A, const std::filesystem::path& B)
-{
-  std::string Bytes_A, Bytes_B, Error;
-  return Read_Whole_File(A, Bytes_A, Error) && Read_Whole_File(B, Bytes_B, Error) && Bytes_A == Bytes_B;
-}
-
-} // namespace
-
 std::optional<TDescription_Drift> Find_Description_Drift(const TPROFINET_Device& Device,
                                                          const TPROFINET_Catalog& Catalog)
 {
@@ -27,6 +17,6 @@ std::optional<TDescription_Drift> Find_Description_Drift(const TPROFINET_Device&
   // A copy newer than anything in the catalog (taken from another catalog) is kept; the copy's
   // own modification time is when it was copied, so only the dates in the names compare.
   if (Date_In_Name(Newest->File_Path()) < Date_In_Name(Copy)) return std::nullopt;
-  if (Same_Bytes(Copy, Newest->File_Path())) return std::nullopt;
+  if (Same_File_Content(Copy, Newest->File_Path())) return std::nullopt;
   return TDescription_Drift{Copy, Newest->File_Path()};
 }

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "base/AtomicWrite.h"
 #include "base/ConfigurationFiles.h"
 #include "base/FileContent.h"
 #include "catalog/CatalogRevisions.h"
@@ -266,19 +265,5 @@ TCopy_Moment Copy_Moment(const std::filesystem::path& Catalog_File, const std::f
   const std::filesystem::path Target = Project_Folder / Gsdml_Folder_Name / Catalog_File.filename();
   std::error_code Error;
   if (!std::filesystem::exists(Target, Error)) return TCopy_Moment::Now;
-  std::string Catalog_Bytes, Copy_Bytes, Reason;
-  if (Read_Whole_File(Catalog_File, Catalog_Bytes, Reason) && Read_Whole_File(Target, Copy_Bytes, Reason) &&
-      Catalog_Bytes == Copy_Bytes)
-    return TCopy_Moment::Not_Needed;
-  return TCopy_Moment::At_Save;
-}
-
-bool Copy_Description(const std::filesystem::path& Catalog_File, const std::filesystem::path& Project_Folder)
-{
-  const std::filesystem::path Folder = Project_Folder / Gsdml_Folder_Name;
-  std::error_code Error;
-  std::filesystem::create_directories(Folder, Error);
-  std::string Content, Reason;
-  return Read_Whole_File(Catalog_File, Content, Reason) &&
-         Write_File_Atomically(Folder / Catalog_File.filename(), Content);
+  return Same_File_Content(Catalog_File, Target) ? TCopy_Moment::Not_Needed : TCopy_Moment::At_Save;
 }

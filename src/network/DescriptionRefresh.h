@@ -65,7 +65,3 @@ std::string Refresh_Report_Text(const TPROFINET_Device& Old, const TDescription_
 // that name is there (the saved network may still use it), never when the same file is.
 enum class TCopy_Moment { Not_Needed, Now, At_Save };
 TCopy_Moment Copy_Moment(const std::filesystem::path& Catalog_File, const std::filesystem::path& Project_Folder);
-
-// Copies the catalog's file into the configuration's GSDML folder, never leaving a
-// half-written copy. False when it could not be written.
-bool Copy_Description(const std::filesystem::path& Catalog_File, const std::filesystem::path& Project_Folder);

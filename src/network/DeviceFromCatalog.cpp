@@ -11,16 +11,15 @@
 #include "network/NewDeviceStation.h"
 #include "params/ParGenFile.h"
 
-namespace {
-
-bool Copy_Into(const std::filesystem::path& From, const std::filesystem::path& To)
+bool Copy_Description(const std::filesystem::path& Catalog_File, const std::filesystem::path& Project_Folder)
 {
-  std::string Content;
-  std::string Error;
-  return Read_Whole_File(From, Content, Error) && Write_File_Atomically(To, Content);
+  const std::filesystem::path Folder = Project_Folder / Gsdml_Folder_Name;
+  std::error_code Error;
+  std::filesystem::create_directories(Folder, Error);
+  std::string Content, Reason;
+  return Read_Whole_File(Catalog_File, Content, Reason) &&
+         Write_File_Atomically(Folder / Catalog_File.filename(), Content);
 }
-
-} // namespace
 
 std::unique_ptr<TPROFINET_Device> Device_From_Catalog(const std::filesystem::path& Catalog_File,
                                                       const std::filesystem::path& Project_Folder,
@@ -30,9 +29,7 @@ std::unique_ptr<TPROFINET_Device> Device_From_Catalog(const std::filesystem::pat
 {
   const std::filesystem::path Gsdml_Folder = Project_Folder / Gsdml_Folder_Name;
   const std::filesystem::path File_Name = Catalog_File.filename();
-  std::error_code Error;
-  std::filesystem::create_directories(Gsdml_Folder, Error);
-  if (!Copy_Into(Catalog_File, Gsdml_Folder / File_Name)) return nullptr;
+  if (!Copy_Description(Catalog_File, Project_Folder)) return nullptr;
 
   std::shared_ptr<const TGSDML> Document = Shared_GSDML(Gsdml_Folder, File_Name.string()).Document;
   if (!Document) return nullptr;

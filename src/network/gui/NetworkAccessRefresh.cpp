@@ -7,6 +7,7 @@
 #include "base/ShellState.h"
 #include "catalog/Catalog.h"
 #include "network/DescriptionRefresh.h"
+#include "network/DeviceFromCatalog.h"
 #include "network/gui/DeviceTableModel.h"
 #include "network/gui/TFPROFINET_Network_Access.h"
 #include "text/DecimalSeparator.h"
