@@ -26,9 +26,32 @@ namespace {
 const char* Gsdml_File = "GSDML-V2.4-Vorlix-ImageTest-20240101.xml";
 constexpr int Runs = 200;
 
+// The environment of a child that may be killed at any instant, also while the sanitizer
+// build's leak check runs at its exit: that check is turned off, since a half-stopped check of
+// a killed process reports a failure of its own, not of the program.
+std::vector<std::string> Child_Environment()
+{
+  std::vector<std::string> Entries;
+  bool Has_Asan_Options = false;
+  for (char** Entry = environ; *Entry; ++Entry) {
+    std::string Text = *Entry;
+    if (Text.starts_with("ASAN_OPTIONS=")) {
+      Text += ":detect_leaks=0";
+      Has_Asan_Options = true;
+    }
+    Entries.push_back(std::move(Text));
+  }
+  if (!Has_Asan_Options) Entries.push_back("ASAN_OPTIONS=detect_leaks=0");
+  return Entries;
+}
+
 // Starts vorlix-cli with Arguments, its output thrown away.
 pid_t Start_Cli(const std::vector<std::string>& Arguments)
 {
+  std::vector<std::string> Environment = Child_Environment();
+  std::vector<char*> Envp;
+  for (std::string& Entry : Environment) Envp.push_back(Entry.data());
+  Envp.push_back(nullptr);
   std::vector<std::string> Words = {VORLIX_CLI_PATH};
   Words.insert(Words.end(), Arguments.begin(), Arguments.end());
   std::vector<char*> Argv;
@@ -39,7 +62,7 @@ pid_t Start_Cli(const std::vector<std::string>& Arguments)
   posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t Child = -1;
-  if (posix_spawn(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ) != 0) Child = -1;
+  if (posix_spawn(&Child, Argv[0], &Actions, nullptr, Argv.data(), Envp.data()) != 0) Child = -1;
   posix_spawn_file_actions_destroy(&Actions);
   return Child;
 }
