@@ -40,7 +40,7 @@ void Build(benchmark::State& State, const std::string& Name)
   }
   for (auto _ : State) Device->ReadInfoFromGSDML(".");
   State.counters["slots"] = static_cast<double>(Device->SlotList.size());
-  State.counters["modules"] = static_cast<double>(Device->ModulesList.size());
+  State.counters["modules"] = static_cast<double>(Device->Candidates->ModulesList.size());
 }
 
 void Load_Ten_Devices(benchmark::State& State)

@@ -111,7 +111,7 @@ json Device_Json(const TPROFINET_Device& Device, const std::string& Category)
                      {"subslots", Subslots_Json(Slot->SubSlotList)}});
   }
   json Modules = json::array();
-  for (const auto& Module : Device.ModulesList) {
+  for (const auto& Module : Device.Candidates->ModulesList) {
     Modules.push_back({{"id", Module->ID},
                        {"name", Module->Name},
                        {"info", Module->Info},
@@ -164,7 +164,7 @@ void Print_Device(std::ostream& Out, const TPROFINET_Device& Device)
     Out << "\n";
     Print_Subslots(Out, Slot->SubSlotList, "  ");
   }
-  for (const auto& Module : Device.ModulesList) {
+  for (const auto& Module : Device.Candidates->ModulesList) {
     Out << "module " << Module->ID << " \"" << Module->Name << "\" ident " << Module->ModuleIdentNumber << "\n";
     Print_Subslots(Out, Module->SubslotsList, "  ");
   }

@@ -7,9 +7,9 @@
 std::optional<TDescription_Drift> Find_Description_Drift(const TPROFINET_Device& Device,
                                                          const TPROFINET_Catalog& Catalog)
 {
-  if (!Device.GSDML || !Device.AccessPointModule) return std::nullopt;
+  if (!Device.GSDML || !Device.Candidates->AccessPointModule) return std::nullopt;
   const TCatalogSummary Own = Summarize_GSDML(*Device.GSDML);
-  const TCatalogAccessPoint* Point = Access_Point_With_ID(Own, Device.AccessPointModule->ID);
+  const TCatalogAccessPoint* Point = Access_Point_With_ID(Own, Device.Candidates->AccessPointModule->ID);
   if (!Point) return std::nullopt;
   const TCat_GSDML* Newest = Newest_Catalog_File(Catalog, Own, *Point);
   if (!Newest) return std::nullopt;

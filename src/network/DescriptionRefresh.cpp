@@ -102,8 +102,8 @@ void TCarry::Slot(const TPROFINET_Slot& From, TPROFINET_Slot& To)
     To.Select_Module(nullptr);
     return;
   }
-  TPROFINET_Module* Same = nullptr;
-  for (TPROFINET_Module* Candidate : To.ModulesList)
+  const TPROFINET_Module* Same = nullptr;
+  for (const TPROFINET_Module* Candidate : To.ModulesList)
     if (!Same && Candidate->ID == From.Selected_Module->ID) Same = Candidate;
   To.Select_Module(Same);
   if (!Same) {
@@ -119,9 +119,9 @@ void TCarry::Subslot(int32_t SlotNum, const TPROFINET_Subslot& From, TPROFINET_S
     if (!To.Fixed) To.Select_SubModule(nullptr);
     return;
   }
-  TPROFINET_Submodule* Same = nullptr;
+  const TPROFINET_Submodule* Same = nullptr;
   if (To.Selected_SubModule && To.Selected_SubModule->ID == From.Selected_SubModule->ID) Same = To.Selected_SubModule;
-  for (TPROFINET_Submodule* Candidate : To.SubmodulesList)
+  for (const TPROFINET_Submodule* Candidate : To.SubmodulesList)
     if (!Same && Candidate->ID == From.Selected_SubModule->ID) Same = Candidate;
   if (!Same) {
     if (!To.Fixed) To.Select_SubModule(nullptr);
@@ -169,9 +169,9 @@ void TCarry::Parameter(int32_t SlotNum, int32_t SubslotNum, const TParam& From, 
 
 void TCarry::Offered_Modules()
 {
-  for (const auto& Module : New.ModulesList) {
+  for (const auto& Module : New.Candidates->ModulesList) {
     bool Known = false;
-    for (const auto& Old_Module : Old.ModulesList) Known = Known || Old_Module->ID == Module->ID;
+    for (const auto& Old_Module : Old.Candidates->ModulesList) Known = Known || Old_Module->ID == Module->ID;
     if (!Known) Add(TRefresh_Change_Kind::Module_Offered, 0, 0, Module->Name);
   }
 }
@@ -193,10 +193,10 @@ TRefresh_Result Refresh_Device(const TPROFINET_Device& Old, std::unique_ptr<TGSD
                                const std::vector<std::string>& Texts, std::string_view Decimal_Separator)
 {
   TRefresh_Result Result;
-  if (!Document || !Old.AccessPointModule) return Result;
+  if (!Document || !Old.Candidates->AccessPointModule) return Result;
   // The access point is the same one by its ID; its name or category may read differently.
   const TCatalogSummary Summary = Summarize_GSDML(*Document);
-  const TCatalogAccessPoint* Point = Access_Point_With_ID(Summary, Old.AccessPointModule->ID);
+  const TCatalogAccessPoint* Point = Access_Point_With_ID(Summary, Old.Candidates->AccessPointModule->ID);
   if (!Point) return Result;
   auto Device = std::make_unique<TPROFINET_Device>();
   Device->DeviceName = Point->Name;

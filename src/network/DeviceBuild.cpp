@@ -30,7 +30,7 @@ TPROFINET_Slot& Slot_For(TSlot_List& Slots, TNumber_Index& Index, int32_t Number
   return *Slots.back();
 }
 
-TPROFINET_Module* Module_At(const std::vector<std::unique_ptr<TPROFINET_Module>>& Modules, int32_t index)
+const TPROFINET_Module* Module_At(const std::vector<std::unique_ptr<TPROFINET_Module>>& Modules, int32_t index)
 {
   if (index < 0 || static_cast<size_t>(index) >= Modules.size()) return nullptr;
   return Modules[static_cast<size_t>(index)].get();
@@ -71,9 +71,7 @@ void TPROFINET_Device::ReadInfoFromGSDML(std::string_view Decimal_Separator)
 {
   // A second build starts from scratch instead of appending to the first.
   SlotList.clear();
-  ModulesList.clear();
-  SubmoduleList.clear();
-  AccessPointModule.reset();
+  Candidates = No_Candidates();
   UpdateTimeVal.clear();
   Values_SendClock = {Default_Send_Clock};
   Values_ReductionRadio = {Default_Reduction_Ratio};
@@ -91,27 +89,10 @@ void TPROFINET_Device::ReadInfoFromGSDML(std::string_view Decimal_Separator)
     Send_Clock_Text = Timing->SendClock;
     Reduction_Ratio_Text = Timing->ReductionRatio;
   }
-  if (Process.SubmoduleList) {
-    for (const auto& Entry : Process.SubmoduleList->SubmoduleList) {
-      auto Submodule = std::make_unique<TPROFINET_Submodule>();
-      if (Entry->Is_Port()) {
-        Submodule->Read_PortSubmoduleItem(*GSDML, *Entry->PortSubmoduleItem, 0);
-      } else {
-        Submodule->Read_SubmoduleItem(*GSDML, *Entry->SubmoduleItem);
-      }
-      SubmoduleList.push_back(std::move(Submodule));
-    }
-  }
-  if (Process.ModuleList) {
-    for (const auto& Item : Process.ModuleList->ModuleItemList) {
-      auto Module = std::make_unique<TPROFINET_Module>();
-      Module->Read_ModuleItem(*GSDML, *Item, *AccessPoint, SubmoduleList);
-      ModulesList.push_back(std::move(Module));
-    }
-  }
+  Candidates = Shared_Candidates(GSDML, *AccessPoint);
   MinDevInterval = AccessPoint->MinDeviceInterval;
   FixedInSlots = Text_To_Int_Def(AccessPoint->FixedInSlots, Default_Access_Point_Slot);
-  Build_Access_Point(*AccessPoint);
+  Build_Access_Point_Slot();
   Create_Slots(AccessPoint->PhysicalSlots);
   if (AccessPoint->UseableModules) {
     for (const auto& Ref : AccessPoint->UseableModules->ModuleItemRefList) Import_Module(*Ref);
@@ -121,46 +102,14 @@ void TPROFINET_Device::ReadInfoFromGSDML(std::string_view Decimal_Separator)
   Fill_Update_Times(Decimal_Separator);
 }
 
-void TPROFINET_Device::Build_Access_Point(const TDeviceAccessPointItem& AccessPoint)
+void TPROFINET_Device::Build_Access_Point_Slot()
 {
-  AccessPointModule = std::make_unique<TPROFINET_Module>();
-  TPROFINET_Module& Module = *AccessPointModule;
-  Module.ID = AccessPoint.ID;
-  if (AccessPoint.ModuleInfo) {
-    Module.Name = GSDML->GetString_ExternalTextList(AccessPoint.ModuleInfo->Name);
-    Module.Info = GSDML->GetString_ExternalTextList(AccessPoint.ModuleInfo->InfoText);
-  }
-  // Interface and port submodules take the API of the access point's last virtual one.
-  const uint32_t Api = Module.Add_Virtual_Subslots(*GSDML, AccessPoint.VirtualSubmoduleList.get(), AccessPoint);
-  if (const TSystemDefinedSubmoduleList* System = AccessPoint.SystemDefinedSubmoduleList.get()) {
-    if (System->InterfaceSubmoduleItem) {
-      const TInterfaceSubmoduleItem& Interface = *System->InterfaceSubmoduleItem;
-      auto Submodule = std::make_unique<TPROFINET_Submodule>();
-      Submodule->Read_InterfaceSubmoduleItem(*GSDML, Interface, Api);
-      Module.Add_Fixed_Subslot(Interface.SubslotNumber,
-                               GSDML->GetString_ExternalTextList(AccessPoint.Get_SubslotName(Interface.SubslotNumber)),
-                               std::move(Submodule));
-    }
-    for (const auto& Port : System->PortSubmoduleItemList) {
-      auto Submodule = std::make_unique<TPROFINET_Submodule>();
-      Submodule->Read_PortSubmoduleItem(*GSDML, *Port, Api);
-      Module.Add_Fixed_Subslot(Port->SubslotNumber,
-                               GSDML->GetString_ExternalTextList(AccessPoint.Get_SubslotName(Port->SubslotNumber)),
-                               std::move(Submodule));
-    }
-  }
-  Module.Create_Subslots(AccessPoint.PhysicalSubslots, AccessPoint.SubslotList.get(), *GSDML);
-  if (AccessPoint.UseableSubmodules) {
-    for (const auto& Ref : AccessPoint.UseableSubmodules->SubmoduleItemRefList) {
-      Module.Import_Submodule(*Ref, SubmoduleList, *GSDML, AccessPoint.SubslotList.get());
-    }
-  }
-
+  const TPROFINET_Module* Module = Candidates->AccessPointModule.get();
   auto Slot = std::make_unique<TPROFINET_Slot>();
   Slot->Fixed = true;
   Slot->SlotNum = FixedInSlots;
-  Slot->ModulesList = {&Module};
-  Slot->Select_Module(&Module);
+  Slot->ModulesList = {Module};
+  Slot->Select_Module(Module);
   SlotList.push_back(std::move(Slot));
 }
 
@@ -183,7 +132,7 @@ void TPROFINET_Device::Create_Slots(std::string_view PhysicalSlots)
 
 void TPROFINET_Device::Import_Module(const TModulesItemRef& ModulesItemRef)
 {
-  const int32_t Found = Candidate_Index(ModulesList, ModulesItemRef.ModuleItemTarget);
+  const int32_t Found = Candidate_Index(Candidates->ModulesList, ModulesItemRef.ModuleItemTarget);
   if (Found < 0) return;
   Apply_Placement(ModulesItemRef.FixedInSlots, ModulesItemRef.AllowedInSlots, ModulesItemRef.UsedInSlots,
                   [&](TPlacement How, std::string_view Slots) { Place_Module(Found, Slots, How); });
@@ -191,7 +140,7 @@ void TPROFINET_Device::Import_Module(const TModulesItemRef& ModulesItemRef)
 
 void TPROFINET_Device::Place_Module(int32_t index, std::string_view Slots, TPlacement How)
 {
-  TPROFINET_Module* Module = Module_At(ModulesList, index);
+  const TPROFINET_Module* Module = Module_At(Candidates->ModulesList, index);
   if (!Module) return;
   TNumber_Index Index(SlotList, Number_Of);
   for (const int32_t Number : Slot_List_Numbers(Slots)) {

@@ -1,4 +1,4 @@
-// A copy of a configured device: built again from the same GSDML copy of the configuration,
+// A copy of a configured device: built again from the same decoded GSDML copy,
 // with the same access point, modules, submodules, mapping settings, mnemonics, parameter
 // values and cycle timing, and with the name of station and address a new device would get,
 // so that the converter finds the copy as a station of its own.
@@ -10,6 +10,6 @@
 #include "network/NetworkFile.h"
 #include "params/ParGenSet.h"
 
-// Null when the original's GSDML copy can no longer be decoded.
+// Null when the original has no device description.
 std::unique_ptr<TPROFINET_Device> Duplicate_Device(const TPROFINET_Device& Original, const TParGen_Set& Converter,
                                                    const TDevice_List& Network, std::string_view Decimal_Separator);

@@ -125,7 +125,7 @@ void Restore_Subslot(pugi::xml_node Element, TPROFINET_Subslot& Subslot)
 {
   const std::string Submodule_ID = Text(Element, Network_Xml::Submodule_ID);
   if (!Submodule_ID.empty()) {
-    for (TPROFINET_Submodule* Candidate : Subslot.SubmodulesList) {
+    for (const TPROFINET_Submodule* Candidate : Subslot.SubmodulesList) {
       if (Candidate->ID == Submodule_ID) {
         Subslot.Select_SubModule(Candidate);
         break;
@@ -150,7 +150,7 @@ void Restore_Slot(pugi::xml_node Element, TPROFINET_Slot& Slot)
     Slot.Select_Module(nullptr);
     return;
   }
-  for (TPROFINET_Module* Candidate : Slot.ModulesList) {
+  for (const TPROFINET_Module* Candidate : Slot.ModulesList) {
     if (Candidate->ID == Module_ID) {
       Slot.Select_Module(Candidate);
       break;

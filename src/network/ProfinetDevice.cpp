@@ -9,16 +9,16 @@ namespace {
 // The device's own module for the one a working slot holds: the same object when it is
 // already the device's, else the candidate at the working candidate's position, else the
 // first candidate of the same ID; null when there is none.
-TPROFINET_Module* Own_Module(const TPROFINET_Slot& Slot, const TPROFINET_Slot& Working)
+const TPROFINET_Module* Own_Module(const TPROFINET_Slot& Slot, const TPROFINET_Slot& Working)
 {
-  TPROFINET_Module* Chosen = Working.Selected_Module;
+  const TPROFINET_Module* Chosen = Working.Selected_Module;
   if (Chosen == Slot.Selected_Module || std::ranges::find(Slot.ModulesList, Chosen) != Slot.ModulesList.end()) {
     return Chosen;
   }
   const auto At = std::ranges::find(Working.ModulesList, Chosen);
   const auto Position = static_cast<size_t>(At - Working.ModulesList.begin());
   if (At != Working.ModulesList.end() && Position < Slot.ModulesList.size()) return Slot.ModulesList[Position];
-  for (TPROFINET_Module* Candidate : Slot.ModulesList) {
+  for (const TPROFINET_Module* Candidate : Slot.ModulesList) {
     if (Candidate->ID == Chosen->ID) return Candidate;
   }
   return nullptr;
@@ -76,7 +76,7 @@ bool TPROFINET_Device::Take_Working_Slots(const TSlot_List& Working)
       Slot.Clear_SubSlot_List();
       continue;
     }
-    TPROFINET_Module* Module = Own_Module(Slot, Copy);
+    const TPROFINET_Module* Module = Own_Module(Slot, Copy);
     if (!Module) continue;
     Slot.Selected_Module = Module;
     Slot.Copy_SubSlot_List(Copy.SubSlotList);

@@ -3,10 +3,11 @@
 // for one of its access points. Everything derivable from the description is rebuilt from
 // it; only the user's choices are stored in the network file.
 //
-// Ownership: the device owns its description, its modules (the access point module too),
-// its submodules and its slots; modules own the submodules of their fixed items. Slots and
-// subslots only refer to modules and submodules the device owns, so nothing they refer to
-// goes away while the device lives.
+// Ownership: the device owns its slots and shares its description and its candidates (the
+// modules, the access point module and the submodules, see DeviceCandidates.h) with the
+// other devices built from the same document; modules own the submodules of their fixed
+// items. Slots and subslots only refer to modules and submodules of the device's candidates,
+// which the device holds, so nothing they refer to goes away while the device lives.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "network/DeviceCandidates.h"
 #include "network/DeviceTiming.h"
 #include "network/ProfinetModule.h"
 #include "network/ProfinetSlot.h"
@@ -74,16 +76,13 @@ public:
   std::vector<int32_t> Values_SendClock;
   std::vector<int32_t> Values_ReductionRadio;
   TSlot_List SlotList; // access point slot first
-  std::vector<std::unique_ptr<TPROFINET_Module>> ModulesList;
-  TSubmodule_List SubmoduleList;
+  std::shared_ptr<const TDevice_Candidates> Candidates = No_Candidates();
   std::vector<std::string> UpdateTimeVal; // milliseconds, one per send clock and ratio pair
-  // The module of the access point slot; not one of ModulesList.
-  std::unique_ptr<TPROFINET_Module> AccessPointModule;
 
 private:
   // Send clock factor and reduction ratio of an UpdateTimeVal position; false when the
   // position does not exist.
   bool Timing_Pair(int32_t Position, int32_t& Send_Clock, int32_t& Ratio) const;
-  void Build_Access_Point(const TDeviceAccessPointItem& AccessPoint);
+  void Build_Access_Point_Slot();
   void Fill_Update_Times(std::string_view Decimal_Separator);
 };

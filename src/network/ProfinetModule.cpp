@@ -15,7 +15,7 @@ int32_t Number_Of(const TPROFINET_Subslot& Subslot)
   return Subslot.SubslotNum;
 }
 
-TPROFINET_Submodule* Submodule_At(const TSubmodule_List& SubmoduleList, int32_t index)
+const TPROFINET_Submodule* Submodule_At(const TSubmodule_List& SubmoduleList, int32_t index)
 {
   if (index < 0 || static_cast<size_t>(index) >= SubmoduleList.size()) return nullptr;
   return SubmoduleList[static_cast<size_t>(index)].get();
@@ -65,6 +65,41 @@ bool TPROFINET_Module::Read_ModuleItem(const TGSDML& GSDML, const TModuleItem& a
     }
   }
   return true;
+}
+
+void TPROFINET_Module::Read_AccessPoint(const TGSDML& GSDML, const TDeviceAccessPointItem& AccessPoint,
+                                        const TSubmodule_List& SubmoduleList)
+{
+  ID = AccessPoint.ID;
+  if (AccessPoint.ModuleInfo) {
+    Name = GSDML.GetString_ExternalTextList(AccessPoint.ModuleInfo->Name);
+    Info = GSDML.GetString_ExternalTextList(AccessPoint.ModuleInfo->InfoText);
+  }
+  // Interface and port submodules take the API of the access point's last virtual one.
+  const uint32_t Api = Add_Virtual_Subslots(GSDML, AccessPoint.VirtualSubmoduleList.get(), AccessPoint);
+  if (const TSystemDefinedSubmoduleList* System = AccessPoint.SystemDefinedSubmoduleList.get()) {
+    if (System->InterfaceSubmoduleItem) {
+      const TInterfaceSubmoduleItem& Interface = *System->InterfaceSubmoduleItem;
+      auto Submodule = std::make_unique<TPROFINET_Submodule>();
+      Submodule->Read_InterfaceSubmoduleItem(GSDML, Interface, Api);
+      Add_Fixed_Subslot(Interface.SubslotNumber,
+                        GSDML.GetString_ExternalTextList(AccessPoint.Get_SubslotName(Interface.SubslotNumber)),
+                        std::move(Submodule));
+    }
+    for (const auto& Port : System->PortSubmoduleItemList) {
+      auto Submodule = std::make_unique<TPROFINET_Submodule>();
+      Submodule->Read_PortSubmoduleItem(GSDML, *Port, Api);
+      Add_Fixed_Subslot(Port->SubslotNumber,
+                        GSDML.GetString_ExternalTextList(AccessPoint.Get_SubslotName(Port->SubslotNumber)),
+                        std::move(Submodule));
+    }
+  }
+  Create_Subslots(AccessPoint.PhysicalSubslots, AccessPoint.SubslotList.get(), GSDML);
+  if (AccessPoint.UseableSubmodules) {
+    for (const auto& Ref : AccessPoint.UseableSubmodules->SubmoduleItemRefList) {
+      Import_Submodule(*Ref, SubmoduleList, GSDML, AccessPoint.SubslotList.get());
+    }
+  }
 }
 
 uint32_t TPROFINET_Module::Add_Virtual_Subslots(const TGSDML& GSDML, const TVirtualSubmoduleList* Virtuals,
@@ -121,7 +156,7 @@ void TPROFINET_Module::Place_Submodule(int32_t index, std::string_view Subslots,
                                        const TSubmodule_List& SubmoduleList, const TGSDML& GSDML,
                                        const TSubslotList* SubslotList)
 {
-  TPROFINET_Submodule* Submodule = Submodule_At(SubmoduleList, index);
+  const TPROFINET_Submodule* Submodule = Submodule_At(SubmoduleList, index);
   if (!Submodule) return;
   TNumber_Index Index(SubslotsList, Number_Of);
   for (const int32_t Number : Slot_List_Numbers(Subslots)) {

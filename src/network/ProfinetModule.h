@@ -24,6 +24,10 @@ class TPROFINET_Module {
 public:
   bool Read_ModuleItem(const TGSDML& GSDML, const TModuleItem& app_ModuleItem,
                        const TDeviceAccessPointItem& app_DeviceAccessPointItem, const TSubmodule_List& SubmoduleList);
+  // The access point's own module: its virtual, interface and port submodules fixed in their
+  // subslots, and the application-wide submodules it accepts.
+  void Read_AccessPoint(const TGSDML& GSDML, const TDeviceAccessPointItem& AccessPoint,
+                        const TSubmodule_List& SubmoduleList);
 
   // A fixed template subslot for each virtual submodule, named from the access point's
   // subslot list; returns the API of the last one (0 when there is none).

@@ -27,7 +27,7 @@ void TPROFINET_Slot::Copy_SubSlot_List(const std::vector<TPROFINET_Subslot>& Sub
   SubSlotList = std::move(Copies);
 }
 
-void TPROFINET_Slot::Select_Module(TPROFINET_Module* Module)
+void TPROFINET_Slot::Select_Module(const TPROFINET_Module* Module)
 {
   Selected_Module = Module;
   if (Module) {

@@ -20,12 +20,12 @@ public:
   // records with their values.
   void Copy_SubSlot_List(const std::vector<TPROFINET_Subslot>& SubSList);
   // Places Module (none when null) with fresh copies of its template subslots.
-  void Select_Module(TPROFINET_Module* Module);
+  void Select_Module(const TPROFINET_Module* Module);
 
   bool Fixed = false; // the access point slot: its module cannot be changed
   int32_t SlotNum = 0;
-  TPROFINET_Module* Selected_Module = nullptr;
-  std::vector<TPROFINET_Module*> ModulesList; // candidates
-  std::vector<std::string> ModNameList;       // names offered in the editor
-  std::vector<TPROFINET_Subslot> SubSlotList; // working subslots
+  const TPROFINET_Module* Selected_Module = nullptr;
+  std::vector<const TPROFINET_Module*> ModulesList; // candidates
+  std::vector<std::string> ModNameList;             // names offered in the editor
+  std::vector<TPROFINET_Subslot> SubSlotList;       // working subslots
 };

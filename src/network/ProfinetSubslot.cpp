@@ -20,7 +20,7 @@ void TPROFINET_Subslot::CopySubmoduleParamGroupList(const TParamGroupList& PGL)
   Copy_Parameter_Records(ParametersList, PGL);
 }
 
-void TPROFINET_Subslot::Select_SubModule(TPROFINET_Submodule* Submodule)
+void TPROFINET_Subslot::Select_SubModule(const TPROFINET_Submodule* Submodule)
 {
   Selected_SubModule = Submodule;
   if (Submodule) {

@@ -20,7 +20,7 @@ public:
   void Clear_SubmoduleParamGroup_List();
   void CopySubmoduleParamGroupList(const TParamGroupList& PGL);
   // Places Submodule (none when null) with a fresh copy of its records, values empty.
-  void Select_SubModule(TPROFINET_Submodule* Submodule);
+  void Select_SubModule(const TPROFINET_Submodule* Submodule);
 
   bool Fixed = false; // virtual, interface and port submodules cannot be changed
   int32_t SubslotNum = 1;
@@ -32,8 +32,8 @@ public:
   bool Status = false;   // "Map Only Data"
   bool Word_Pos = false; // "Different Word"
   std::string Mnemonic;
-  TPROFINET_Submodule* Selected_SubModule = nullptr;
-  std::vector<TPROFINET_Submodule*> SubmodulesList; // candidates
-  std::vector<std::string> SubModNameList;          // names offered in the editor
-  TParamGroupList ParametersList;                   // this subslot's own values
+  const TPROFINET_Submodule* Selected_SubModule = nullptr;
+  std::vector<const TPROFINET_Submodule*> SubmodulesList; // candidates
+  std::vector<std::string> SubModNameList;                // names offered in the editor
+  TParamGroupList ParametersList;                         // this subslot's own values
 };

@@ -9,7 +9,7 @@
 #include "network/ProfinetDevice.h"
 
 struct TSlot_Choice {
-  TPROFINET_Module* Selected_Module = nullptr;
+  const TPROFINET_Module* Selected_Module = nullptr;
   std::vector<TPROFINET_Subslot> SubSlotList;
 };
 

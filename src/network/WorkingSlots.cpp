@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-
 namespace {
 
 // A candidate as the editor offers it: identity and template subslots, the templates with
@@ -29,7 +28,7 @@ void TWorking_Slots::Prepare_Temp_Data()
   if (!Device) return;
   // A module offered in many slots (a rack device offers hundreds in each of dozens of slots)
   // is copied once: the copies are only read, a choice copies their templates into the slot.
-  std::unordered_map<const TPROFINET_Module*, TPROFINET_Module*> Copies;
+  std::unordered_map<const TPROFINET_Module*, const TPROFINET_Module*> Copies;
   for (const auto& Slot : Device->SlotList) {
     auto Working = std::make_unique<TPROFINET_Slot>();
     Working->Fixed = Slot->Fixed;
@@ -37,7 +36,7 @@ void TWorking_Slots::Prepare_Temp_Data()
     Working->ModNameList = Slot->ModNameList;
     Working->Selected_Module = Slot->Selected_Module;
     for (const TPROFINET_Module* Candidate : Slot->ModulesList) {
-      TPROFINET_Module*& Copy = Copies[Candidate];
+      const TPROFINET_Module*& Copy = Copies[Candidate];
       if (!Copy) {
         Working_Modules.push_back(Working_Copy_Of(*Candidate));
         Copy = Working_Modules.back().get();

@@ -44,9 +44,9 @@ inline TPROFINET_Slot& Slot_Numbered(TPROFINET_Device& Device, int32_t Number)
   throw std::runtime_error("no slot " + std::to_string(Number));
 }
 
-inline TPROFINET_Module* Candidate(TPROFINET_Slot& Slot, const std::string& ID)
+inline const TPROFINET_Module* Candidate(TPROFINET_Slot& Slot, const std::string& ID)
 {
-  for (TPROFINET_Module* Module : Slot.ModulesList)
+  for (const TPROFINET_Module* Module : Slot.ModulesList)
     if (Module->ID == ID) return Module;
   return nullptr;
 }

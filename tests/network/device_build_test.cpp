@@ -123,8 +123,8 @@ TEST(DeviceBuild, TemplateSubslotsFollowThePhysicalListAndTheSubmodulePlacementR
                          <Ref TextId="P" DataType="Unsigned8" ByteOffset="0"/></ParameterRecordDataItem>
                          </RecordDataList>)");
     const auto Device = Build_Device(Parts);
-    ASSERT_EQ(Device->ModulesList.size(), 1u);
-    const TPROFINET_Module& Module = *Device->ModulesList[0];
+    ASSERT_EQ(Device->Candidates->ModulesList.size(), 1u);
+    const TPROFINET_Module& Module = *Device->Candidates->ModulesList[0];
     EXPECT_EQ(Subslots_Of(Module.SubslotsList), Case.Expected) << Case.Physical_Subslots << " " << Case.Children;
     for (const TPROFINET_Subslot& Subslot : Module.SubslotsList) {
       // A placed submodule brings a copy of its records; subslots not in the list are unnamed.
@@ -164,7 +164,7 @@ TEST(DeviceBuild, BuildsTheAccessPointSlotModulesAndSubmodulesOfTheFixture)
                                "2=-(MOD_IN,MOD_OUT)[Input module,Output module]; 5=MOD_FIX(MOD_FIX)[Fixed module]");
 
   const TPROFINET_Slot& Head = *Device->SlotList[0];
-  EXPECT_EQ(Head.Selected_Module, Device->AccessPointModule.get());
+  EXPECT_EQ(Head.Selected_Module, Device->Candidates->AccessPointModule.get());
   EXPECT_EQ(Head.Selected_Module->Name, "Test Head 1");
   EXPECT_EQ(Head.Selected_Module->Info, "Head with timing");
   EXPECT_EQ(Head.Selected_Module->ModuleIdentNumber, 0u);
@@ -188,15 +188,15 @@ TEST(DeviceBuild, BuildsTheAccessPointSlotModulesAndSubmodulesOfTheFixture)
   EXPECT_FALSE(Port.ParameterizationDisallowed);
   EXPECT_EQ(Port.IdentNumber, 0x8001u);
 
-  ASSERT_EQ(Device->SubmoduleList.size(), 2u);
-  const TPROFINET_Submodule& With_Records = *Device->SubmoduleList[1];
+  ASSERT_EQ(Device->Candidates->SubmoduleList.size(), 2u);
+  const TPROFINET_Submodule& With_Records = *Device->Candidates->SubmoduleList[1];
   EXPECT_EQ(With_Records.Name, "Parametrised I/O");
   EXPECT_EQ(With_Records.DataLenIn, 2);
   EXPECT_EQ(With_Records.DataLenOut, 1);
   EXPECT_EQ(With_Records.ParametersList.size(), 1u);
 
-  ASSERT_EQ(Device->ModulesList.size(), 3u);
-  const TPROFINET_Module& Output = *Device->ModulesList[1];
+  ASSERT_EQ(Device->Candidates->ModulesList.size(), 3u);
+  const TPROFINET_Module& Output = *Device->Candidates->ModulesList[1];
   EXPECT_EQ(Output.ModuleIdentNumber, 0x20u);
   EXPECT_EQ(Subslots_Of(Output.SubslotsList), "1*=VSM_OUT(VSM_OUT)[]");
   // A module's virtual subslot is named from the access point's subslot list.
@@ -235,7 +235,7 @@ TEST(DeviceBuild, ASecondBuildStartsAfresh)
   const auto Device = Build_Device(Decode_Fixture(), Fixture_Dap_1);
   Device->ReadInfoFromGSDML(".");
   EXPECT_EQ(Device->SlotList.size(), 4u);
-  EXPECT_EQ(Device->ModulesList.size(), 3u);
+  EXPECT_EQ(Device->Candidates->ModulesList.size(), 3u);
   EXPECT_EQ(Device->UpdateTimeVal.size(), 6u);
 }
 
@@ -271,12 +271,12 @@ TEST(DeviceBuild, TakesTheEditorsWorkingSlotsWithoutReferringToThem)
 
   EXPECT_EQ(Device->SlotList[1]->Selected_Module, nullptr);
   EXPECT_TRUE(Device->SlotList[1]->SubSlotList.empty());
-  EXPECT_EQ(Device->SlotList[2]->Selected_Module, Device->ModulesList[1].get());
+  EXPECT_EQ(Device->SlotList[2]->Selected_Module, Device->Candidates->ModulesList[1].get());
   const TPROFINET_Subslot& Subslot = Device->SlotList[2]->SubSlotList.at(0);
   EXPECT_EQ(Subslot.Mnemonic, "out");
   EXPECT_EQ(Subslot.ParametersList[0].Parameters_List[0].Value, "2");
-  EXPECT_EQ(Subslot.Selected_SubModule, Device->ModulesList[1]->Owned_Submodules[0].get());
-  EXPECT_EQ(Device->SlotList[0]->Selected_Module, Device->AccessPointModule.get());
+  EXPECT_EQ(Subslot.Selected_SubModule, Device->Candidates->ModulesList[1]->Owned_Submodules[0].get());
+  EXPECT_EQ(Device->SlotList[0]->Selected_Module, Device->Candidates->AccessPointModule.get());
 }
 
 } // namespace

@@ -193,7 +193,7 @@ TEST(ModulesDef, ChoosingASubmoduleAgainStartsFromEmptyValues)
   E.Editor.ASG_SlotModuleComboChange(Row, Col_Submodule, "Parametrised I/O");
   EXPECT_EQ(E.Parameters(), "Channel settings: Mode=Off* Limit=100*");
   // The submodule's own records never take a value.
-  EXPECT_EQ(E.Device->SubmoduleList[1]->ParametersList[0].Parameters_List[1].Value, "");
+  EXPECT_EQ(E.Device->Candidates->SubmoduleList[1]->ParametersList[0].Parameters_List[1].Value, "");
 }
 
 std::string Items_Of(const TCell_Editor_Type& Type)
@@ -417,9 +417,9 @@ TEST(ModulesDef, OkStoresTheChosenModuleAndSubmoduleInTheDeviceAndTheNetworkFile
   Apply_Working_Slots(*E.Device, E.Editor.SlotList);
 
   const TPROFINET_Slot& Slot = *E.Device->SlotList[2];
-  EXPECT_EQ(Slot.Selected_Module, E.Device->ModulesList[0].get());
+  EXPECT_EQ(Slot.Selected_Module, E.Device->Candidates->ModulesList[0].get());
   ASSERT_EQ(Slot.SubSlotList.size(), 2u);
-  EXPECT_EQ(Slot.SubSlotList[1].Selected_SubModule, E.Device->SubmoduleList[1].get());
+  EXPECT_EQ(Slot.SubSlotList[1].Selected_SubModule, E.Device->Candidates->SubmoduleList[1].get());
 
   // The network editor's OK writes the device list; the next opening reads it back.
   TTempFolder Project;
@@ -445,10 +445,10 @@ TEST(ModulesDef, OkStoresTheChosenModuleAndSubmoduleInTheDeviceAndTheNetworkFile
 // Whether every module and submodule the device's slots refer to is one the device owns.
 bool Refers_Only_To_Its_Own(const TPROFINET_Device& Device)
 {
-  std::set<const TPROFINET_Module*> Modules{Device.AccessPointModule.get()};
+  std::set<const TPROFINET_Module*> Modules{Device.Candidates->AccessPointModule.get()};
   std::set<const TPROFINET_Submodule*> Submodules;
-  for (const auto& Module : Device.ModulesList) Modules.insert(Module.get());
-  for (const auto& Submodule : Device.SubmoduleList) Submodules.insert(Submodule.get());
+  for (const auto& Module : Device.Candidates->ModulesList) Modules.insert(Module.get());
+  for (const auto& Submodule : Device.Candidates->SubmoduleList) Submodules.insert(Submodule.get());
   for (const TPROFINET_Module* Module : Modules) {
     for (const auto& Submodule : Module->Owned_Submodules) Submodules.insert(Submodule.get());
   }

@@ -89,13 +89,13 @@ TEST(ShownValue, EveryDefaultShownIsTheValueTheCompileEncodes)
     ASSERT_TRUE(Document->Decode_GSDML(File)) << Document->Failure_Reason();
     const std::unique_ptr<TPROFINET_Device> Device = Build_Device(std::move(Document), Case.Dap);
     TCounts Counts;
-    std::vector<const TPROFINET_Module*> Modules = {Device->AccessPointModule.get()};
-    for (const auto& Module : Device->ModulesList) Modules.push_back(Module.get());
+    std::vector<const TPROFINET_Module*> Modules = {Device->Candidates->AccessPointModule.get()};
+    for (const auto& Module : Device->Candidates->ModulesList) Modules.push_back(Module.get());
     for (const TPROFINET_Module* Module : Modules)
       for (const TPROFINET_Subslot& Subslot : Module->SubslotsList)
         for (const TPROFINET_Submodule* Candidate : Subslot.SubmodulesList)
           Check_Records(Candidate->ParametersList, Module->Name + " / " + Candidate->Name, Counts);
-    for (const auto& Submodule : Device->SubmoduleList)
+    for (const auto& Submodule : Device->Candidates->SubmoduleList)
       Check_Records(Submodule->ParametersList, Submodule->Name, Counts);
     EXPECT_GT(Counts.Named + Counts.Ranged, 0);
     EXPECT_GE(Counts.Named_Off_Zero, Case.Least_Off_Zero);

@@ -32,7 +32,7 @@ TEST(ParameterRecords, KeepTheDescriptionOfEveryRecordButTheSafetyOne)
 {
   const auto Device = Device_With_Records();
   ASSERT_EQ(Device->SlotList.size(), 1u);
-  const TPROFINET_Submodule& Submodule = *Device->AccessPointModule->Owned_Submodules.at(0);
+  const TPROFINET_Submodule& Submodule = *Device->Candidates->AccessPointModule->Owned_Submodules.at(0);
   const TParamGroupList& Records = Submodule.ParametersList;
   ASSERT_EQ(Records.size(), 2u);
   EXPECT_EQ(Records[0].GroupName, "Settings");
@@ -75,7 +75,8 @@ TEST(ParameterRecords, KeepTheDescriptionOfEveryRecordButTheSafetyOne)
 TEST(ParameterRecords, LookUpNamedValuesByNumberAndByText)
 {
   const auto Device = Device_With_Records();
-  const TParam& Mode = Device->AccessPointModule->Owned_Submodules.at(0)->ParametersList[0].Parameters_List[0];
+  const TParam& Mode =
+      Device->Candidates->AccessPointModule->Owned_Submodules.at(0)->ParametersList[0].Parameters_List[0];
   EXPECT_EQ(Mode.GetDiscreteByValue(2), "On");
   EXPECT_EQ(Mode.GetDiscreteByValue(0), "Off"); // the first item of that number
   EXPECT_EQ(Mode.GetDiscreteByValue(9), "");
