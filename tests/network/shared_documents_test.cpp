@@ -1,11 +1,12 @@
 // Decoded descriptions reused across loads of the network: a device built through a kept
-// document equals one built from a fresh decode, every device of one file shares its
-// document, and a copy that changed is decoded again.
+// document and shared candidates equals one built from a fresh decode, every device of one
+// file shares its document, and a copy that changed is decoded again.
 #include <gtest/gtest.h>
 
 #include "GsdmlFixture.h"
 #include "base/AtomicWrite.h"
 #include "gsdml/SharedDocuments.h"
+#include "network/DeviceJson.h"
 #include "network/NetworkFile.h"
 
 namespace {
@@ -53,6 +54,34 @@ struct TProject {
   TTempFolder Folder;
 };
 
+// The fixture and, where the shared files are at hand, a large rack description and two others.
+std::vector<fs::path> Sources()
+{
+  std::vector<fs::path> Found{Fixture_Folder / Fixture_File};
+  const fs::path Shared(VORLIX_SHARED_GSDML_DIR);
+  for (const char* File : {"GSDML-V2.25-Siemens-ET200S-20191007.xml", "GSDML-V2.43-LEUZE-FBPS648i-20240514.xml",
+                           "gsdml-v2.41-festo-cmmt-as-20230601.xml"})
+    if (fs::is_regular_file(Shared / File)) Found.push_back(Shared / File);
+  return Found;
+}
+
+// A free choice of the device: another module in the first slot offering more than one, and
+// a value in the first parameter of its records. False when the device offers none.
+bool Edit_A_Choice(TPROFINET_Device& Device)
+{
+  for (const auto& Slot : Device.SlotList) {
+    if (Slot->Fixed || Slot->ModulesList.size() < 2) continue;
+    Slot->Select_Module(Slot->ModulesList[Slot->Selected_Module == Slot->ModulesList[0] ? 1 : 0]);
+    for (TPROFINET_Subslot& Subslot : Slot->SubSlotList) {
+      for (TParametersGroup& Record : Subslot.ParametersList) {
+        if (!Record.Parameters_List.empty()) Record.Parameters_List[0].Value = "1";
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
 std::string First_Access_Point(const fs::path& File)
 {
   TGSDML Document;
@@ -65,11 +94,7 @@ std::string First_Access_Point(const fs::path& File)
 
 TEST(SharedDocuments, ADeviceBuiltThroughAKeptDocumentEqualsOneFromAFreshDecode)
 {
-  std::vector<fs::path> Sources{Fixture_Folder / Fixture_File};
-  const fs::path Shared(VORLIX_SHARED_GSDML_DIR);
-  for (const char* File : {"GSDML-V2.43-LEUZE-FBPS648i-20240514.xml", "gsdml-v2.41-festo-cmmt-as-20230601.xml"})
-    if (fs::is_regular_file(Shared / File)) Sources.push_back(Shared / File);
-  for (const fs::path& Source : Sources) {
+  for (const fs::path& Source : Sources()) {
     SCOPED_TRACE(Source.filename().string());
     const std::string Dap = First_Access_Point(Source);
     const TProject Project(Source, std::vector<std::string>(10, Dap));
@@ -80,6 +105,37 @@ TEST(SharedDocuments, ADeviceBuiltThroughAKeptDocumentEqualsOneFromAFreshDecode)
     EXPECT_EQ(Reused[0]->GSDML, Fresh[0]->GSDML);
     EXPECT_EQ(Devices_Text(Reused), Devices_Text(Fresh));
     for (const auto& Device : Reused) EXPECT_EQ(Device->GSDML, Reused[0]->GSDML);
+  }
+}
+
+// What `vorlix-cli device --json` shows of a device built alone from a fresh decode is what
+// every device sharing the kept document and its candidates shows, also after another of
+// them was edited: an edit lands in the edited device's own slots only.
+TEST(SharedDocuments, DevicesSharingCandidatesShowWhatAFreshBuildShows)
+{
+  for (const fs::path& Source : Sources()) {
+    SCOPED_TRACE(Source.filename().string());
+    const std::string Dap = First_Access_Point(Source);
+    const TProject Project(Source, {Dap, Dap});
+    const TDevice_List First = Project.Load();
+    const TDevice_List Reused = Project.Load();
+    ASSERT_EQ(Reused.size(), 2u);
+    EXPECT_EQ(Reused[0]->Candidates, Reused[1]->Candidates);
+    EXPECT_EQ(Reused[0]->Candidates, First[0]->Candidates);
+
+    auto Document = std::make_unique<TGSDML>();
+    ASSERT_TRUE(Document->Decode_GSDML(Project.Folder.Path / "GSDML" / Project.File_Name));
+    const auto Fresh = Build_Device(std::move(Document), Dap);
+    EXPECT_NE(Fresh->Candidates, Reused[0]->Candidates);
+    const nlohmann::json Expected = Device_Json(*Fresh, "");
+    EXPECT_EQ(Device_Json(*Reused[0], ""), Expected);
+
+    if (!Edit_A_Choice(*Reused[0])) continue;
+    const nlohmann::json Edited = Device_Json(*Reused[0], "");
+    EXPECT_NE(Edited, Expected);
+    EXPECT_EQ(Edited["modules"], Expected["modules"]);
+    EXPECT_EQ(Device_Json(*Reused[1], ""), Expected);
+    EXPECT_EQ(Device_Json(*First[0], ""), Expected);
   }
 }
 
