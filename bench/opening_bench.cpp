@@ -1,12 +1,15 @@
 // What the engineer waits for when a window opens, set against the bare parse (pugixml
-// load_file, one thread) of the same files in the same run:
-//   - the network editor's opening with ten devices of the largest shared file, before (every
-//     device decodes its copy afresh, one after another) and after (copies decoded side by
-//     side into the shared documents; a second opening reuses them);
-//   - the module editor's opening on the largest device;
-//   - the catalog load at 100, 1,000 and 3,000 generated files, cold (no index) and warm;
-//   - the compile of ten devices of the largest file.
-// Every figure is the best of a few runs, in milliseconds.
+// load_file, one thread) of the same files in the same run, for each network of
+// BenchNetworks.h (ten devices of the largest shared file; two of each of the five largest):
+//   - the network's loading as the network editor opens: with a decode and a build per device
+//     (as before the decoded documents were shared), the first opening and a second one that
+//     reuses what the first decoded and built;
+//   - the memory the first opening adds at its peak, measured in a process of its own, against
+//     the bytes of the copies;
+//   - the module editor's tables on the first device;
+//   - the compile of the network, with the documents decoded now and reused;
+// and the catalog load at 100, 1,000 and 3,000 generated files, cold (no index) and warm.
+// Every time is the best of a few runs, in milliseconds. bench_windows times the windows.
 //
 //   bench_opening [RUNS]
 #include <algorithm>
@@ -14,7 +17,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <pugixml.hpp>
 #include <string>
@@ -23,6 +28,7 @@
 
 #include <unistd.h>
 
+#include "BenchNetworks.h"
 #include "CatalogGenerator.h"
 #include "base/ConfigurationFiles.h"
 #include "catalog/CatalogIndex.h"
@@ -54,14 +60,6 @@ double Best_Ms(const std::function<void()>& Work, const std::function<void()>& B
   return Best;
 }
 
-void Bare_Parse(const std::vector<fs::path>& Files)
-{
-  for (const fs::path& File : Files) {
-    pugi::xml_document Document;
-    if (!Document.load_file(File.c_str())) std::fprintf(stderr, "parse failed: %s\n", File.c_str());
-  }
-}
-
 void Row(const char* What, double Ms, double Bare_Ms)
 {
   std::printf("%-52s %10.1f %8.2fx\n", What, Ms, Ms / Bare_Ms);
@@ -79,43 +77,6 @@ struct TWork_Folder {
   }
   const fs::path Path;
 };
-
-fs::path Largest_File(const fs::path& Folder)
-{
-  fs::path Largest;
-  uintmax_t Size = 0;
-  for (const fs::path& File : Catalog_Source_Files(Folder)) {
-    if (fs::file_size(File) > Size) {
-      Size = fs::file_size(File);
-      Largest = File;
-    }
-  }
-  return Largest;
-}
-
-// A configuration of ten devices built from one copy of Source, with the access point that has
-// the most modules (the last one); the devices are what the network editor would save.
-void Make_Configuration(const fs::path& Project, const fs::path& Source)
-{
-  const fs::path Gsdml = Project / Gsdml_Folder_Name;
-  fs::create_directories(Gsdml);
-  fs::copy_file(Source, Gsdml / Source.filename(), fs::copy_options::overwrite_existing);
-  TDevice_List List;
-  for (size_t I = 0; I < Devices; ++I) {
-    auto Document = std::make_unique<TGSDML>();
-    Document->Decode_GSDML((Gsdml / "").string(), Source.filename().string());
-    const auto& Dap = *Document->ProfileBody->ApplicationProcess->DeviceAccessPointList->DevAccPointItemList.back();
-    auto Device = std::make_unique<TPROFINET_Device>();
-    Device->DeviceName = Document->GetString_ExternalTextList(Dap.ModuleInfo->Name);
-    Device->DeviceCategoryRef = Document->GetString_ExternalTextList(Dap.ModuleInfo->CategoryRef);
-    Device->SetGSDML(std::move(Document));
-    Device->ReadInfoFromGSDML(".");
-    Device->NameOfStation = "device-" + std::to_string(I);
-    Device->IPAddress = "192.168.0." + std::to_string(10 + I);
-    List.push_back(std::move(Device));
-  }
-  Save_PROFINET_Netword_Project(List, Project);
-}
 
 // The opening as it was: every device decodes its copy afresh, one after another.
 void Load_Decoding_Each_Device(const fs::path& Project)
@@ -143,26 +104,63 @@ void Load_Network(const fs::path& Project)
   if (List.size() != Devices) std::fprintf(stderr, "network load gave %zu devices\n", List.size());
 }
 
-void Network_Rows(const fs::path& Work, const fs::path& Largest)
+long Status_Kb(const char* Field)
+{
+  std::ifstream Status("/proc/self/status");
+  std::string Line;
+  while (std::getline(Status, Line))
+    if (Line.starts_with(Field)) return std::atol(Line.c_str() + std::strlen(Field));
+  return 0;
+}
+
+// Run in a process of its own: what the first opening adds to the resident memory at its peak,
+// in kB.
+int Print_Opening_Memory(const fs::path& Project)
+{
+  const long Before = Status_Kb("VmRSS:");
+  TDevice_List List;
+  Load_PROFINET_Network_Project(Project, List);
+  std::printf("%ld\n", Status_Kb("VmHWM:") - Before);
+  return 0;
+}
+
+double Opening_Memory_Mb(const fs::path& Project)
+{
+  const std::string Command =
+      "'" + fs::read_symlink("/proc/self/exe").string() + "' --opening-memory '" + Project.string() + "'";
+  FILE* Child = popen(Command.c_str(), "r");
+  long Kb = 0;
+  if (!Child || std::fscanf(Child, "%ld", &Kb) != 1) std::fprintf(stderr, "no memory figure\n");
+  if (Child) pclose(Child);
+  return Kb / 1024.0;
+}
+
+void Network_Rows(const fs::path& Work, const TBench_Network& Network)
 {
   const fs::path Project = Work / "project";
-  Make_Configuration(Project, Largest);
-  const std::vector<fs::path> Copies(Devices, Project / Gsdml_Folder_Name / Largest.filename());
-  const double Bare = Best_Ms([&] { Bare_Parse(Copies); });
+  fs::remove_all(Project);
+  Make_Configuration(Project, Network.Sources);
+  const std::vector<fs::path> Copies = Device_Copies(Project, Network.Sources);
+  const double Bare = Best_Ms([&] { Bare_Parse_Ms(Copies); });
   const double Decode = Best_Ms([&] {
     for (const fs::path& Copy : Copies) {
       TGSDML Document;
       Document.Decode_GSDML(Copy);
     }
   });
-  std::printf("\nTen devices of %s (%.1f MB)\n", Largest.filename().c_str(), fs::file_size(Largest) / 1e6);
+  const double Copies_Mb = Copy_Bytes(Project, Network.Sources) / 1048576.0;
+  std::printf("\n%s (copies %.1f MB)\n", Network.Title.c_str(), Copies_Mb);
   std::printf("%-52s %10s %9s\n", "", "ms", "/ parse");
   Row("bare parse of the ten copies (one thread)", Bare, Bare);
   Row("decode of the ten copies (one thread)", Decode, Bare);
-  Row("network opening, before (a decode per device)", Best_Ms([&] { Load_Decoding_Each_Device(Project); }), Bare);
+  Row("network opening, a decode per device", Best_Ms([&] { Load_Decoding_Each_Device(Project); }), Bare);
   Row("network opening, first", Best_Ms([&] { Load_Network(Project); }, Forget_Shared_GSDML), Bare);
   Load_Network(Project);
   Row("network opening, second (documents reused)", Best_Ms([&] { Load_Network(Project); }), Bare);
+  Forget_Shared_GSDML();
+  const double Memory_Mb = Opening_Memory_Mb(Project);
+  std::printf("%-52s %8.1f MB %7.2fx copies\n", "memory the first opening adds at its peak", Memory_Mb,
+              Memory_Mb / Copies_Mb);
 
   TDevice_List List;
   Load_PROFINET_Network_Project(Project, List);
@@ -172,7 +170,7 @@ void Network_Rows(const fs::path& Work, const fs::path& Largest)
     Tables.Prepare_Temp_Data();
     Tables.Compile_Def_Val_Table();
   });
-  Row("module editor opening, largest device", Modules, Bare / Devices);
+  Row("module editor tables, first device", Modules, Bare);
 
   TConfiguration_Image Image;
   // A compile that stops early would time nothing worth reporting.
@@ -196,7 +194,7 @@ void Catalog_Rows(const fs::path& Work)
     const TGeneratedCatalog Catalog = Generate_Catalog(VORLIX_SHARED_GSDML_DIR, Folder, Count);
     const fs::path Index = Work / ("index-" + std::to_string(Count) + ".json");
     const std::atomic<bool> Never{false};
-    const double Bare = Best_Ms([&] { Bare_Parse(Catalog.Files); });
+    const double Bare = Best_Ms([&] { Bare_Parse_Ms(Catalog.Files); });
     const double Cold = Best_Ms(
         [&] {
           TPROFINET_Catalog Loaded;
@@ -216,16 +214,16 @@ void Catalog_Rows(const fs::path& Work)
 
 int main(int Argc, char** Argv)
 {
+  if (Argc == 3 && std::string(Argv[1]) == "--opening-memory") return Print_Opening_Memory(Argv[2]);
   if (Argc > 1) Runs = std::max(1, std::atoi(Argv[1]));
-  const fs::path Shared = VORLIX_SHARED_GSDML_DIR;
-  const fs::path Largest = Largest_File(Shared);
-  if (Largest.empty()) {
-    std::fprintf(stderr, "no GSDML files in %s\n", Shared.c_str());
+  const std::vector<TBench_Network> Networks = Bench_Networks(VORLIX_SHARED_GSDML_DIR);
+  if (Networks.empty()) {
+    std::fprintf(stderr, "too few GSDML files in %s\n", VORLIX_SHARED_GSDML_DIR);
     return 1;
   }
   const TWork_Folder Work;
   std::printf("best of %d runs, %u cores\n", Runs, std::thread::hardware_concurrency());
-  Network_Rows(Work.Path, Largest);
+  for (const TBench_Network& Network : Networks) Network_Rows(Work.Path, Network);
   Catalog_Rows(Work.Path);
   return 0;
 }

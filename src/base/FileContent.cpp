@@ -6,6 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "base/FileStamp.h"
 
 namespace {
 
@@ -16,6 +21,38 @@ bool Fail(std::string& Content, std::string& Error, const std::string& Why)
   Content.clear();
   Error = Why;
   return false;
+}
+
+// Comparisons answered before, each with the stamps the two files had when it was made: the
+// network editor compares every device's copy with the catalog's file at each opening, and
+// rack descriptions run to megabytes.
+struct TKept_Comparison {
+  std::string A, B;
+  TFile_Stamp Stamp_A, Stamp_B;
+  bool Same = false;
+};
+
+constexpr size_t Kept_Comparisons = 64;
+std::mutex Comparisons_Mutex;
+std::vector<TKept_Comparison> Comparisons;
+
+std::optional<bool> Kept_Answer(const std::string& A, const std::string& B, const TFile_Stamp& Stamp_A,
+                                const TFile_Stamp& Stamp_B)
+{
+  const std::lock_guard Lock(Comparisons_Mutex);
+  for (const TKept_Comparison& Kept : Comparisons) {
+    if (Kept.A == A && Kept.B == B && Kept.Stamp_A == Stamp_A && Kept.Stamp_B == Stamp_B) return Kept.Same;
+  }
+  return std::nullopt;
+}
+
+void Keep_Answer(TKept_Comparison Comparison)
+{
+  const std::lock_guard Lock(Comparisons_Mutex);
+  std::erase_if(Comparisons,
+                [&](const TKept_Comparison& Kept) { return Kept.A == Comparison.A && Kept.B == Comparison.B; });
+  if (Comparisons.size() == Kept_Comparisons) Comparisons.erase(Comparisons.begin());
+  Comparisons.push_back(std::move(Comparison));
 }
 
 } // namespace
@@ -33,6 +70,7 @@ bool Read_Whole_File(const std::filesystem::path& File, std::string& Content, st
     return Fail(Content, Error, Not_Regular_File_Text);
   }
   std::string Read;
+  Read.reserve(static_cast<size_t>(Status.st_size));
   char Buffer[Read_Chunk];
   for (;;) {
     const ssize_t Got = read(Fd, Buffer, sizeof Buffer);
@@ -52,6 +90,16 @@ bool Read_Whole_File(const std::filesystem::path& File, std::string& Content, st
 
 bool Same_File_Content(const std::filesystem::path& A, const std::filesystem::path& B)
 {
+  const std::optional<TFile_Stamp> Stamp_A = File_Stamp(A);
+  const std::optional<TFile_Stamp> Stamp_B = File_Stamp(B);
+  if (!Stamp_A || !Stamp_B) return false;
+  if (Stamp_A->Size != Stamp_B->Size) return false;
+  if (const std::optional<bool> Kept = Kept_Answer(A.string(), B.string(), *Stamp_A, *Stamp_B)) return *Kept;
   std::string Bytes_A, Bytes_B, Error;
-  return Read_Whole_File(A, Bytes_A, Error) && Read_Whole_File(B, Bytes_B, Error) && Bytes_A == Bytes_B;
+  const bool Same = Read_Whole_File(A, Bytes_A, Error) && Read_Whole_File(B, Bytes_B, Error) && Bytes_A == Bytes_B;
+  // Kept only when neither file changed while it was read: the stamps must describe what was
+  // compared.
+  if (File_Stamp(A) == Stamp_A && File_Stamp(B) == Stamp_B)
+    Keep_Answer({A.string(), B.string(), *Stamp_A, *Stamp_B, Same});
+  return Same;
 }

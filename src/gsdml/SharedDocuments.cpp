@@ -88,15 +88,28 @@ TShared_Decode Shared_GSDML(const std::filesystem::path& Folder, const std::stri
   return Result;
 }
 
-void Decode_Shared_GSDML(const std::filesystem::path& Folder, std::vector<std::string> File_Names)
+void Decode_Shared_GSDML(const std::filesystem::path& Folder, std::vector<std::string> File_Names,
+                         const TDecoded_Then& Then)
 {
   std::sort(File_Names.begin(), File_Names.end());
   File_Names.erase(std::unique(File_Names.begin(), File_Names.end()), File_Names.end());
+  // The largest first, so that no core is left with a large file when the others are done.
+  std::vector<std::pair<uintmax_t, std::string>> By_Size;
+  for (std::string& Name : File_Names) {
+    std::error_code Error;
+    const uintmax_t Size = std::filesystem::file_size(Folder / Name, Error);
+    By_Size.emplace_back(Error ? 0 : Size, std::move(Name));
+  }
+  std::stable_sort(By_Size.begin(), By_Size.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
   std::atomic<size_t> Next{0};
   const auto Decode_Files = [&] {
-    for (size_t N = Next++; N < File_Names.size(); N = Next++) Shared_GSDML(Folder, File_Names[N]);
+    for (size_t N = Next++; N < By_Size.size(); N = Next++) {
+      const std::string& Name = By_Size[N].second;
+      std::shared_ptr<const TGSDML> Document = Shared_GSDML(Folder, Name).Document;
+      if (Then) Then(Name, Document);
+    }
   };
-  const size_t Threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), File_Names.size());
+  const size_t Threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), By_Size.size());
   std::vector<std::jthread> Helpers;
   for (size_t I = 1; I < Threads; ++I) Helpers.emplace_back(Decode_Files);
   Decode_Files();

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +26,15 @@ struct TShared_Decode {
 // it is now. A missing file gives no document and no reason.
 TShared_Decode Shared_GSDML(const std::filesystem::path& Folder, const std::string& File_Name);
 
-// Decodes the files of Folder named in File_Names that are not kept yet, on every core, so
-// that Shared_GSDML then hands them out at once. Names given twice are decoded once.
-void Decode_Shared_GSDML(const std::filesystem::path& Folder, std::vector<std::string> File_Names);
+// Called on the thread that decoded File_Name (or found it kept), with its document; null when
+// the file cannot be used.
+using TDecoded_Then = std::function<void(const std::string& File_Name, const std::shared_ptr<const TGSDML>& Document)>;
+
+// Decodes the files of Folder named in File_Names that are not kept yet, on every core and the
+// largest first, so that Shared_GSDML then hands them out at once; Then, when given, goes on
+// with each document on the same thread. Names given twice are decoded once.
+void Decode_Shared_GSDML(const std::filesystem::path& Folder, std::vector<std::string> File_Names,
+                         const TDecoded_Then& Then = {});
 
 // How many documents the store keeps: the converter's network holds at most ten devices,
 // and the module editor and the compile use the same ones. A decoded document takes several

@@ -93,10 +93,13 @@ void TPROFINET_Device::ReadInfoFromGSDML(std::string_view Decimal_Separator)
   MinDevInterval = AccessPoint->MinDeviceInterval;
   FixedInSlots = Text_To_Int_Def(AccessPoint->FixedInSlots, Default_Access_Point_Slot);
   Build_Access_Point_Slot();
+  // One index for the whole build: a rack device places hundreds of modules in dozens of slots.
+  Building_Index.emplace(SlotList, Number_Of);
   Create_Slots(AccessPoint->PhysicalSlots);
   if (AccessPoint->UseableModules) {
     for (const auto& Ref : AccessPoint->UseableModules->ModuleItemRefList) Import_Module(*Ref);
   }
+  Building_Index.reset();
   Take_Values(Send_Clock_Text, Values_SendClock);
   Take_Values(Reduction_Ratio_Text, Values_ReductionRadio);
   Fill_Update_Times(Decimal_Separator);
@@ -125,7 +128,8 @@ void TPROFINET_Device::Fill_Update_Times(std::string_view Decimal_Separator)
 
 void TPROFINET_Device::Create_Slots(std::string_view PhysicalSlots)
 {
-  TNumber_Index Index(SlotList, Number_Of);
+  std::optional<TNumber_Index> Own;
+  TNumber_Index& Index = Building_Index ? *Building_Index : Own.emplace(SlotList, Number_Of);
   bool Created = false;
   for (const int32_t Number : Slot_List_Numbers(PhysicalSlots)) Slot_For(SlotList, Index, Number, Created);
 }
@@ -142,7 +146,8 @@ void TPROFINET_Device::Place_Module(int32_t index, std::string_view Slots, TPlac
 {
   const TPROFINET_Module* Module = Module_At(Candidates->ModulesList, index);
   if (!Module) return;
-  TNumber_Index Index(SlotList, Number_Of);
+  std::optional<TNumber_Index> Own;
+  TNumber_Index& Index = Building_Index ? *Building_Index : Own.emplace(SlotList, Number_Of);
   for (const int32_t Number : Slot_List_Numbers(Slots)) {
     if (How == TPlacement::Used) {
       // A module is preselected only in a slot that already offers it.

@@ -3,12 +3,14 @@
 // count at every level, so a changed description never lands values on the wrong field.
 // A file the loader cannot trust (not well-formed, no "Network", a timing or mapping number
 // that is missing or not whole) loads nothing, so a later save cannot overwrite it unnoticed.
+#include <map>
 #include <pugixml.hpp>
 
 #include "base/ConfigurationFiles.h"
 #include "base/XmlReading.h"
 #include "gsdml/GSDML.h"
 #include "gsdml/SharedDocuments.h"
+#include "network/DeviceCandidates.h"
 #include "network/NetworkFile.h"
 #include "network/NetworkLimits.h"
 #include "network/NetworkXmlNames.h"
@@ -104,6 +106,16 @@ std::shared_ptr<const TGSDML> Decode_Copy(const std::filesystem::path& Gsdml_Fol
   if (!Decoded.Document)
     Reason = Copy + (Decoded.Not_Xml ? " cannot be read: " : " cannot be decoded: ") + Decoded.Reason;
   return std::move(Decoded.Document);
+}
+
+// Builds, ahead of the device, the candidates of the access point named Name_And_Category.
+void Prepare_Candidates(const std::shared_ptr<const TGSDML>& Document,
+                        const std::pair<std::string, std::string>& Name_And_Category)
+{
+  const TDeviceAccessPointList* List = Document->ProfileBody->ApplicationProcess->DeviceAccessPointList.get();
+  const TDeviceAccessPointItem* Point =
+      List ? List->Get_DeviceAccessPointItem(Name_And_Category.first, Name_And_Category.second, *Document) : nullptr;
+  if (Point) Shared_Candidates(Document, *Point);
 }
 
 void Restore_Records(pugi::xml_node Subslot_Element, TPROFINET_Subslot& Subslot)
@@ -213,15 +225,24 @@ TNetwork_Load_Result Load_PROFINET_Network_Project(const std::filesystem::path& 
   if (!Result.Ok()) return Result;
 
   const std::filesystem::path Gsdml_Folder = Project_Folder / Gsdml_Folder_Name;
-  // The copies the devices name are decoded side by side first; the devices are then built
-  // in file order from the decoded documents.
+  // The copies the devices name are decoded side by side first, each with the candidates of
+  // the access points its devices use; the devices are then built in file order from them.
   std::vector<std::string> Copies;
+  std::multimap<std::string, std::pair<std::string, std::string>> Access_Points;
   for (pugi::xml_node Element : Elements_Of(Network)) {
     if (Copies.size() == Max_Network_Devices) break;
     const std::string File_Name = Text(Element, Network_Xml::GSDML_FileName);
-    if (Is_Plain_File_Name(File_Name)) Copies.push_back(File_Name);
+    if (!Is_Plain_File_Name(File_Name)) continue;
+    Copies.push_back(File_Name);
+    Access_Points.emplace(
+        File_Name, std::pair(Text(Element, Network_Xml::DeviceName), Text(Element, Network_Xml::DeviceCategoryRef)));
   }
-  Decode_Shared_GSDML(Gsdml_Folder, Copies);
+  Decode_Shared_GSDML(Gsdml_Folder, Copies,
+                      [&](const std::string& File_Name, const std::shared_ptr<const TGSDML>& Document) {
+                        if (!Document) return;
+                        const auto [First, Last] = Access_Points.equal_range(File_Name);
+                        for (auto It = First; It != Last; ++It) Prepare_Candidates(Document, It->second);
+                      });
   size_t Position = 0;
   for (pugi::xml_node Element : Elements_Of(Network)) {
     // Devices after the ones the converter serves are reported, not built: a file holding

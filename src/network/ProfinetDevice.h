@@ -12,12 +12,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "network/DeviceCandidates.h"
 #include "network/DeviceTiming.h"
+#include "network/NumberIndex.h"
 #include "network/ProfinetModule.h"
 #include "network/ProfinetSlot.h"
 #include "network/ProfinetSubmodule.h"
@@ -84,5 +86,9 @@ private:
   // position does not exist.
   bool Timing_Pair(int32_t Position, int32_t& Send_Clock, int32_t& Ratio) const;
   void Build_Access_Point_Slot();
+
+  // The slots by number while ReadInfoFromGSDML builds them; otherwise each placement indexes
+  // the slots itself.
+  std::optional<TNumber_Index> Building_Index;
   void Fill_Update_Times(std::string_view Decimal_Separator);
 };
