@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -33,6 +34,9 @@ struct TKept_Comparison {
 };
 
 constexpr size_t Kept_Comparisons = 64;
+// A file's change time moves in coarse ticks: a file written again within the tick of its
+// stamp would keep the stamp. Answers about files changed this recently are not kept.
+constexpr int64_t Settled_Ns = 2'000'000'000;
 std::mutex Comparisons_Mutex;
 std::vector<TKept_Comparison> Comparisons;
 
@@ -46,8 +50,16 @@ std::optional<bool> Kept_Answer(const std::string& A, const std::string& B, cons
   return std::nullopt;
 }
 
+bool Settled(const TFile_Stamp& Stamp)
+{
+  const int64_t Now =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return Stamp.Changed_Ns < Now - Settled_Ns;
+}
+
 void Keep_Answer(TKept_Comparison Comparison)
 {
+  if (!Settled(Comparison.Stamp_A) || !Settled(Comparison.Stamp_B)) return;
   const std::lock_guard Lock(Comparisons_Mutex);
   std::erase_if(Comparisons,
                 [&](const TKept_Comparison& Kept) { return Kept.A == Comparison.A && Kept.B == Comparison.B; });

@@ -15,5 +15,6 @@ inline constexpr const char* Not_Regular_File_Text = "not a regular file";
 bool Read_Whole_File(const std::filesystem::path& File, std::string& Content, std::string& Error);
 
 // True when both files can be read and hold the same bytes. Files of different sizes are not
-// read; the answer for a pair is kept while neither file's stamp (FileStamp.h) changes.
+// read; the answer for a pair is kept while neither file's stamp (FileStamp.h) changes, once
+// both files have stood unchanged for a moment.
 bool Same_File_Content(const std::filesystem::path& A, const std::filesystem::path& B);
