@@ -3,7 +3,8 @@
 // is reused), and the module editor on the first device, each set against opening a small
 // dialog (the About box) in the same run. An opening is show() and the events it brings up to
 // the first paint; the catalog holds the shared files, as in the program, so the check for a
-// newer description runs too. Every figure is the best of a few runs, in milliseconds.
+// newer description runs too. Every figure is the best of a few runs, in milliseconds, but the
+// opening after start, which is the first run with nothing decoded, built or compared yet.
 //
 //   bench_windows [RUNS]
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "BenchNetworks.h"
 #include "base/ShellState.h"
@@ -58,6 +60,9 @@ void Network_Rows(const fs::path& Work, const TBench_Network& Network)
   Dir_Project = Work / "project";
   fs::remove_all(Dir_Project);
   Make_Configuration(Dir_Project, Network.Sources);
+  // The copies as a configuration holds them: unchanged for a while, so what is kept about
+  // them may be used.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   const double Bare = Bare_Parse_Ms(Device_Copies(Dir_Project, Network.Sources));
 
   TFAbout About;
@@ -68,6 +73,10 @@ void Network_Rows(const fs::path& Work, const TBench_Network& Network)
   std::printf("%-52s %10s %12s\n", "", "ms", "- dialog ms");
   Row("small dialog (About)", Dialog, Dialog);
   std::printf("%-52s %10.1f %12s\n", "bare parse of the ten copies (one thread)", Bare, "");
+  const int All_Runs = std::exchange(Runs, 1);
+  Forget_Shared_GSDML();
+  Row("network editor, first opening after start (one run)", Opening_Ms(Editor), Dialog);
+  Runs = All_Runs;
   const double First = Opening_Ms(Editor, Forget_Shared_GSDML);
   Row("network editor, first opening", First, Dialog);
   std::printf("%-52s %10.2fx\n", "network editor, first opening / bare parse", First / Bare);
