@@ -45,10 +45,10 @@ bool Parse_Options(const TCliArgs& Args, TDevice_Options& Options)
   return !Options.File.empty() && Options.Has_Dap;
 }
 
-std::string Joined(const std::vector<std::string>& Texts)
+template <class TText> std::string Joined(const std::vector<TText>& Texts)
 {
   std::string Text;
-  for (const std::string& Item : Texts) Text += (Text.empty() ? "" : ", ") + Item;
+  for (const std::string_view Item : Texts) (Text += Text.empty() ? "" : ", ") += Item;
   return Text;
 }
 

@@ -11,7 +11,7 @@ namespace {
 // A cell number that stands for no object.
 constexpr int32_t No_Number = -1;
 
-std::vector<std::string> With_Empty_First(const std::vector<std::string>& Names)
+template <class TName> std::vector<std::string> With_Empty_First(const std::vector<TName>& Names)
 {
   std::vector<std::string> Items{std::string()};
   Items.insert(Items.end(), Names.begin(), Names.end());
@@ -190,7 +190,8 @@ TCell_Editor_Type TModules_Def_Tables::ASG_SlotModuleGetEditorType(int Row, int 
   }
   if (Column == Col_Submodule) {
     const TPROFINET_Subslot* Sub = Row_Subslot(Row);
-    return {TCell_Editor::Drop_Down, Sub ? With_Empty_First(Sub->SubModNameList) : With_Empty_First({})};
+    return {TCell_Editor::Drop_Down,
+            Sub ? With_Empty_First(Sub->SubModNameList) : With_Empty_First(std::vector<std::string>())};
   }
   if (Is_Check_Column(Column)) return {TCell_Editor::Check_Box, {}};
   return {TCell_Editor::Text, {}};

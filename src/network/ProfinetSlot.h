@@ -26,6 +26,8 @@ public:
   int32_t SlotNum = 0;
   const TPROFINET_Module* Selected_Module = nullptr;
   std::vector<const TPROFINET_Module*> ModulesList; // candidates
-  std::vector<std::string> ModNameList;             // names offered in the editor
-  std::vector<TPROFINET_Subslot> SubSlotList;       // working subslots
+  // The names offered in the editor: the candidates' own names, which the device's candidates
+  // hold for as long as the device (a rack device offers hundreds in each of dozens of slots).
+  std::vector<std::string_view> ModNameList;
+  std::vector<TPROFINET_Subslot> SubSlotList; // working subslots
 };
