@@ -149,7 +149,10 @@ void Network_Rows(const fs::path& Work, const TBench_Network& Network)
     }
   });
   const double Copies_Mb = Copy_Bytes(Project, Network.Sources) / 1048576.0;
-  std::printf("\n%s (copies %.1f MB)\n", Network.Title.c_str(), Copies_Mb);
+  double Ten_Copies_Mb = 0;
+  for (const fs::path& Copy : Copies) Ten_Copies_Mb += fs::file_size(Copy) / 1048576.0;
+  std::printf("\n%s (%.1f MB in its copies, %.1f MB in one copy per device)\n", Network.Title.c_str(), Copies_Mb,
+              Ten_Copies_Mb);
   std::printf("%-52s %10s %9s\n", "", "ms", "/ parse");
   Row("bare parse of the ten copies (one thread)", Bare, Bare);
   Row("decode of the ten copies (one thread)", Decode, Bare);
@@ -159,8 +162,9 @@ void Network_Rows(const fs::path& Work, const TBench_Network& Network)
   Row("network opening, second (documents reused)", Best_Ms([&] { Load_Network(Project); }), Bare);
   Forget_Shared_GSDML();
   const double Memory_Mb = Opening_Memory_Mb(Project);
-  std::printf("%-52s %8.1f MB %7.2fx copies\n", "memory the first opening adds at its peak", Memory_Mb,
-              Memory_Mb / Copies_Mb);
+  std::printf("%-52s %8.1f MB\n", "memory the first opening adds at its peak", Memory_Mb);
+  std::printf("%-52s %10.2fx\n", "  / bytes of the copies", Memory_Mb / Copies_Mb);
+  std::printf("%-52s %10.2fx\n", "  / bytes of one copy per device", Memory_Mb / Ten_Copies_Mb);
 
   TDevice_List List;
   Load_PROFINET_Network_Project(Project, List);

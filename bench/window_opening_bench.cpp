@@ -103,7 +103,9 @@ struct TWork_Folder {
 
 int main(int Argc, char** Argv)
 {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Without a display the windows open off screen; on one (under the accessibility session of
+  // ../shared/tools/atspi, say) they open as the engineer sees them.
+  if (!getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication App(Argc, Argv);
   if (Argc > 1) Runs = std::max(1, std::atoi(Argv[1]));
   const std::vector<TBench_Network> Networks = Bench_Networks(VORLIX_SHARED_GSDML_DIR);
