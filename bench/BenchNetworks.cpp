@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <pugixml.hpp>
 #include <set>
+#include <unistd.h>
 
 #include "CatalogGenerator.h"
 #include "base/ConfigurationFiles.h"
@@ -70,6 +71,18 @@ std::uintmax_t Copy_Bytes(const fs::path& Project, const std::vector<fs::path>& 
   for (const fs::path& Copy : std::set<fs::path>(Sources.begin(), Sources.end()))
     Bytes += fs::file_size(Project / Gsdml_Folder_Name / Copy.filename());
   return Bytes;
+}
+
+TWork_Folder::TWork_Folder(const std::string& Prefix)
+    : Path(fs::temp_directory_path() / (Prefix + std::to_string(getpid())))
+{
+  fs::create_directories(Path);
+}
+
+TWork_Folder::~TWork_Folder()
+{
+  std::error_code Error;
+  fs::remove_all(Path, Error);
 }
 
 double Bare_Parse_Ms(const std::vector<fs::path>& Files)

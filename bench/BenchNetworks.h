@@ -29,5 +29,14 @@ std::vector<std::filesystem::path> Device_Copies(const std::filesystem::path& Pr
 // The bytes of the distinct copies, what a decoded network holds in memory at least once.
 std::uintmax_t Copy_Bytes(const std::filesystem::path& Project, const std::vector<std::filesystem::path>& Sources);
 
+// A folder of its own under the temporary folder, removed with everything in it at the end.
+struct TWork_Folder {
+  explicit TWork_Folder(const std::string& Prefix);
+  ~TWork_Folder();
+  TWork_Folder(const TWork_Folder&) = delete;
+  TWork_Folder& operator=(const TWork_Folder&) = delete;
+  const std::filesystem::path Path;
+};
+
 // Milliseconds of pugixml's load_file of each file in turn, on one thread: the bare parse.
 double Bare_Parse_Ms(const std::vector<std::filesystem::path>& Files);

@@ -26,8 +26,6 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "BenchNetworks.h"
 #include "CatalogGenerator.h"
 #include "base/ConfigurationFiles.h"
@@ -64,19 +62,6 @@ void Row(const char* What, double Ms, double Bare_Ms)
 {
   std::printf("%-52s %10.1f %8.2fx\n", What, Ms, Ms / Bare_Ms);
 }
-
-struct TWork_Folder {
-  TWork_Folder() : Path(fs::temp_directory_path() / ("vorlix-opening-bench-" + std::to_string(getpid())))
-  {
-    fs::create_directories(Path);
-  }
-  ~TWork_Folder()
-  {
-    std::error_code Error;
-    fs::remove_all(Path, Error);
-  }
-  const fs::path Path;
-};
 
 // The opening as it was: every device decodes its copy afresh, one after another.
 void Load_Decoding_Each_Device(const fs::path& Project)
@@ -225,7 +210,7 @@ int main(int Argc, char** Argv)
     std::fprintf(stderr, "too few GSDML files in %s\n", VORLIX_SHARED_GSDML_DIR);
     return 1;
   }
-  const TWork_Folder Work;
+  const TWork_Folder Work("vorlix-opening-bench-");
   std::printf("best of %d runs, %u cores\n", Runs, std::thread::hardware_concurrency());
   for (const TBench_Network& Network : Networks) Network_Rows(Work.Path, Network);
   Catalog_Rows(Work.Path);

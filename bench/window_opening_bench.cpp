@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 
 #include "BenchNetworks.h"
@@ -86,19 +85,6 @@ void Network_Rows(const fs::path& Work, const TBench_Network& Network)
   Row("module editor, first device", Opening_Ms(Modules, [&] { Modules.Prepare_Temp_Data(); }), Dialog);
 }
 
-struct TWork_Folder {
-  TWork_Folder() : Path(fs::temp_directory_path() / ("vorlix-window-bench-" + std::to_string(getpid())))
-  {
-    fs::create_directories(Path);
-  }
-  ~TWork_Folder()
-  {
-    std::error_code Error;
-    fs::remove_all(Path, Error);
-  }
-  const fs::path Path;
-};
-
 } // namespace
 
 int main(int Argc, char** Argv)
@@ -116,7 +102,7 @@ int main(int Argc, char** Argv)
   Lang_Texts = Built_In_Texts();
   PN_Catalog = std::make_unique<TPROFINET_Catalog>();
   Load_Catalog(*PN_Catalog, VORLIX_SHARED_GSDML_DIR);
-  const TWork_Folder Work;
+  const TWork_Folder Work("vorlix-window-bench-");
   std::printf("best of %d runs, %u cores, %s\n", Runs, std::thread::hardware_concurrency(),
               QApplication::platformName().toUtf8().constData());
   for (const TBench_Network& Network : Networks) Network_Rows(Work.Path, Network);
