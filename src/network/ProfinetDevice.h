@@ -77,8 +77,9 @@ public:
   int32_t ReductionRadio = Default_Reduction_Ratio;
   std::vector<int32_t> Values_SendClock;
   std::vector<int32_t> Values_ReductionRadio;
-  TSlot_List SlotList; // access point slot first
+  // What the slots offer and refer to; declared first, so the slots go before it.
   std::shared_ptr<const TDevice_Candidates> Candidates = No_Candidates();
+  TSlot_List SlotList; // access point slot first
   std::vector<std::string> UpdateTimeVal; // milliseconds, one per send clock and ratio pair
 
 private:
@@ -86,9 +87,9 @@ private:
   // position does not exist.
   bool Timing_Pair(int32_t Position, int32_t& Send_Clock, int32_t& Ratio) const;
   void Build_Access_Point_Slot();
+  void Fill_Update_Times(std::string_view Decimal_Separator);
 
   // The slots by number while ReadInfoFromGSDML builds them; otherwise each placement indexes
   // the slots itself.
   std::optional<TNumber_Index> Building_Index;
-  void Fill_Update_Times(std::string_view Decimal_Separator);
 };
