@@ -8,6 +8,7 @@
 
 #include "GsdmlFixture.h"
 #include "KeyboardChecks.h"
+#include "SlotTableRows.h"
 #include "network/gui/ModulesDefModels.h"
 #include "network/gui/TFPROFINET_Modules_Def.h"
 #include "text/ProjectTexts.h"
@@ -39,11 +40,7 @@ protected:
 
   static int Row(const TFPROFINET_Modules_Def& Window, int Slot, int Subslot)
   {
-    for (int R = 0; R < Window.Slot_Model->rowCount(); ++R)
-      if (Window.Tables.Slot_Cell_Text(R, Col_Slot) == std::to_string(Slot) &&
-          Window.Tables.Slot_Cell_Text(R, Col_Subslot).starts_with(std::to_string(Subslot) + " - "))
-        return R;
-    return -1;
+    return Slot_Table_Row(Window.Tables, Slot, Subslot);
   }
 
   std::unique_ptr<TPROFINET_Device> Device;

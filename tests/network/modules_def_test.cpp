@@ -8,6 +8,7 @@
 #include <set>
 
 #include "GsdmlFixture.h"
+#include "SlotTableRows.h"
 #include "network/ModulesDefTables.h"
 #include "network/NetworkFile.h"
 #include "records/ParameterValueCheck.h"
@@ -50,14 +51,7 @@ struct TEditing {
   }
 
   // The first row showing Slot and, when given, the subslot number Subslot; -1 when none.
-  int Row(int Slot, int Subslot = -1) const
-  {
-    for (int R = 0; R < static_cast<int>(Editor.Rows.size()); ++R) {
-      if (Editor.Slot_Cell_Text(R, Col_Slot) != std::to_string(Slot)) continue;
-      if (Subslot < 0 || Editor.Slot_Cell_Text(R, Col_Subslot).starts_with(std::to_string(Subslot) + " - ")) return R;
-    }
-    return -1;
-  }
+  int Row(int Slot, int Subslot = -1) const { return Slot_Table_Row(Editor, Slot, Subslot); }
 
   // "subslot|module|submodule" for every row of Slot, "; " between rows.
   std::string Rows_Of(int Slot) const

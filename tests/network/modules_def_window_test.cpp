@@ -14,6 +14,7 @@
 
 #include "GsdmlFixture.h"
 #include "MessageLog.h"
+#include "SlotTableRows.h"
 #include "image/RecordBytesView.h"
 #include "network/gui/ModulesDefModels.h"
 #include "network/gui/RecordBytesPanel.h"
@@ -42,15 +43,7 @@ protected:
   }
 
   // The first row of the slot table showing Slot (and subslot Subslot when given).
-  int Row(int Slot, int Subslot = -1) const
-  {
-    for (int R = 0; R < Window.Slot_Model->rowCount(); ++R) {
-      if (Window.Tables.Slot_Cell_Text(R, Col_Slot) != std::to_string(Slot)) continue;
-      if (Subslot < 0 || Window.Tables.Slot_Cell_Text(R, Col_Subslot).starts_with(std::to_string(Subslot) + " - "))
-        return R;
-    }
-    return -1;
-  }
+  int Row(int Slot, int Subslot = -1) const { return Slot_Table_Row(Window.Tables, Slot, Subslot); }
 
   QModelIndex Slot_Cell(int Row, int Column) const { return Window.Slot_Model->index(Row, Column); }
 

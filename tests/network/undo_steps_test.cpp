@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GsdmlFixture.h"
+#include "SlotTableRows.h"
 #include "TempFolder.h"
 #include "base/ConfigurationFiles.h"
 #include "image/ImageCompiler.h"
@@ -52,14 +53,7 @@ struct TModules {
     Editor.Compile_Def_Val_Table();
   }
 
-  int Row(int Slot, int Subslot = -1) const
-  {
-    for (int R = 0; R < static_cast<int>(Editor.Rows.size()); ++R) {
-      if (Editor.Slot_Cell_Text(R, Col_Slot) != std::to_string(Slot)) continue;
-      if (Subslot < 0 || Editor.Slot_Cell_Text(R, Col_Subslot).starts_with(std::to_string(Subslot) + " - ")) return R;
-    }
-    return -1;
-  }
+  int Row(int Slot, int Subslot = -1) const { return Slot_Table_Row(Editor, Slot, Subslot); }
 
   // Slot 1, subslot 2 holds the parametrised submodule with a value typed in.
   void Parametrise()
